@@ -1,0 +1,43 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Commands.h"
+
+namespace {
+
+const char* kUsage =
+    "qem-cli - batch tool of the underfloor heating and radiator design program\n"
+    "\n"
+    "Usage:\n"
+    "  qem-cli show FILE [--as project|import|catalogue|valve|settings]\n"
+    "      print the content of a project, heat-load import, catalogue, valve or settings file as JSON\n"
+    "  qem-cli calc PROJECT.dq [--save OUT.dq] [--lang de|fr]\n"
+    "      check the design basics, recalculate every room and the building, print the results as JSON\n"
+    "  qem-cli report PROJECT.dq --part summary|details|labels|catalogue|all [--from R] [--to R]\n"
+    "                [--format pdf|txt] [--settings USERF.txt] [--date \"dd.mm.yyyy hh:mm\"]\n"
+    "                [--lang de|fr] -o OUT\n"
+    "      write a report as PDF or text\n"
+    "  qem-cli --help, qem-cli COMMAND --help\n"
+    "\n"
+    "Exit status: 0 done, 1 usage error, 2 a file could not be read or written, 3 a report was refused.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return qem::cli::kUsage;
+    }
+    const std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return qem::cli::kDone;
+    }
+    qem::cli::Args args(argv + 2, argv + argc);
+    if (command == "show") return qem::cli::RunShow(args);
+    if (command == "calc") return qem::cli::RunCalc(args);
+    if (command == "report") return qem::cli::RunReport(args);
+    std::fprintf(stderr, "qem-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
+    return qem::cli::kUsage;
+}

@@ -1,0 +1,275 @@
+#include "core/Format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/Arithmetic.h"
+
+namespace qem {
+namespace {
+
+// Shortest decimal digits that read back as the same float, as a plain
+// (non-exponent) decimal string of the absolute value.
+std::string ShortestDecimal(float value) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+    return std::string(buf, res.ptr);
+}
+
+// Rounds a plain decimal string of a non-negative value to d decimals, halves
+// away from zero, done on the decimal digits so that 2.675 gives 2.68 as written.
+std::string RoundDecimalString(const std::string& digits, int d) {
+    std::string intPart = digits;
+    std::string frac;
+    if (auto dot = digits.find('.'); dot != std::string::npos) {
+        intPart = digits.substr(0, dot);
+        frac = digits.substr(dot + 1);
+    }
+    if (intPart.empty()) intPart = "0";
+    const bool roundUp = static_cast<int>(frac.size()) > d && frac[d] >= '5';
+    frac.resize(d, '0');
+    std::string all = intPart + frac;
+    if (roundUp) {
+        int i = static_cast<int>(all.size()) - 1;
+        while (i >= 0) {
+            if (all[i] == '9') {
+                all[i] = '0';
+                --i;
+            } else {
+                ++all[i];
+                break;
+            }
+        }
+        if (i < 0) all.insert(all.begin(), '1');
+    }
+    const std::size_t intLen = all.size() - d;
+    std::string out = all.substr(0, intLen);
+    // strip leading zeros of the integer part but keep one digit
+    std::size_t nz = out.find_first_not_of('0');
+    out = nz == std::string::npos ? "0" : out.substr(nz);
+    if (d > 0) out += "." + all.substr(intLen);
+    return out;
+}
+
+std::string FormatWithPattern(float value, int d) {
+    std::string text = RoundDecimalString(ShortestDecimal(value), d);
+    bool allZero = std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
+    if (value < 0 && !allZero) text.insert(text.begin(), '-');
+    return text;
+}
+
+std::string GeneralText(double value, int precision) {
+    if (value == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", precision, value);
+    std::string s(buf);
+    // %G writes "1E-05" and "1.234568E+07" as wanted; a 3-digit exponent keeps 3.
+    return s;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
+    if (w < 0) w = 0;
+    if (d < 0) d = 0;
+    const int hashes = std::min(w, 10);
+    if (!std::isfinite(value)) {
+        if (decimalsUsed) *decimalsUsed = d;
+        return std::string(hashes, '#');
+    }
+    for (;;) {
+        if (d > 0) {
+            const float upper = std::pow(10.0f, static_cast<float>(w - d - 1)) - 0.5f / std::pow(10.0f, static_cast<float>(d));
+            const float lower = 0.5f / std::pow(10.0f, static_cast<float>(d)) - std::pow(10.0f, static_cast<float>(w - d - 2));
+            if (value >= upper || value <= lower) {
+                --d;
+                continue;
+            }
+        } else {
+            const float upper = std::pow(10.0f, static_cast<float>(w)) - 0.5f;
+            const float lower = 0.5f - std::pow(10.0f, static_cast<float>(w - 1));
+            if (value >= upper || value <= lower) {
+                if (decimalsUsed) *decimalsUsed = d;
+                return std::string(hashes, '#');
+            }
+        }
+        break;
+    }
+    if (decimalsUsed) *decimalsUsed = d;
+    std::string text = std::string(w, ' ') + FormatWithPattern(value, d);
+    return text.substr(text.size() - w);
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+    std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return false;
+    std::size_t e = text.find_last_not_of(' ');
+    std::string_view t = text.substr(b, e - b + 1);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    if (i != t.size()) return false;
+    std::string s(t);
+    if (s[0] == '+') s.erase(0, 1);
+    // strtod accepts ".5" and "5." as written.
+    char* end = nullptr;
+    value = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(value);
+}
+
+double LeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        std::size_t fracDigits = 0;
+        while (j < text.size() && IsDigit(text[j])) ++j, ++fracDigits;
+        if (digits + fracDigits > 0) {
+            i = j;
+            digits += fracDigits;
+        }
+    }
+    if (digits == 0) return 0;
+    std::size_t end = i;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        std::size_t expDigits = 0;
+        while (j < text.size() && IsDigit(text[j])) ++j, ++expDigits;
+        if (expDigits > 0) end = j;
+    }
+    double v = 0;
+    if (!ParseNumber(text.substr(start, end - start), v)) return 0;
+    return v;
+}
+
+std::string NumberText(float value) { return GeneralText(static_cast<double>(value), 7); }
+
+std::string NumberTextDouble(double value) { return GeneralText(value, 15); }
+
+std::string SignedNumberText(double value) {
+    std::string t = NumberTextDouble(value);
+    return value < 0 ? t : " " + t;
+}
+
+std::string TimeText(int hour, int minute) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", hour, minute);
+    return buf;
+}
+
+std::string DateText(int day, int month, int year) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", day, month, year);
+    return buf;
+}
+
+std::string PlainNumber(double value, bool singlePrecision) {
+    std::string t = singlePrecision ? GeneralText(std::fabs(static_cast<float>(value)), 7)
+                                    : GeneralText(std::fabs(value), 15);
+    if (t.size() > 1 && t[0] == '0' && t[1] == '.') t.erase(0, 1);
+    return (value < 0 ? "-" : " ") + t + " ";
+}
+
+float MinOf(float a, float b) { return a < b ? a : b; }
+float MinOf(float a, float b, float c) { return MinOf(MinOf(a, b), c); }
+float MaxOf(float a, float b) { return a > b ? a : b; }
+float MaxOf(float a, float b, float c) { return MaxOf(MaxOf(a, b), c); }
+
+double Floor(double x) { return std::floor(x); }
+
+int16_t RoundInt(double x) {
+    if (std::isnan(x)) throw ArithmeticError(ArithmeticFault::InvalidArgument);
+    const double r = std::nearbyint(x);  // default rounding mode: halves to even
+    if (r < -32768.0 || r > 32767.0) throw ArithmeticError(ArithmeticFault::Overflow);
+    return static_cast<int16_t>(r);
+}
+
+std::string EvalTerm(std::string_view text) {
+    std::size_t op = std::string_view::npos;
+    for (char c : {'*', 'x', '/'}) {
+        if (text.size() > 1) {
+            std::size_t p = text.find(c, 1);
+            if (p != std::string_view::npos) op = p;
+        }
+    }
+    double value = 0;
+    if (op == std::string_view::npos) {
+        if (!ParseNumber(text, value)) return {};
+    } else {
+        double left = 0, right = 0;
+        if (!ParseNumber(text.substr(0, op), left) || !ParseNumber(text.substr(op + 1), right)) return {};
+        if (text[op] == '/')
+            value = right == 0 ? 0 : left / right;
+        else
+            value = left * right;
+        if (!std::isfinite(value)) return {};
+    }
+    return NumberTextDouble(value);
+}
+
+std::string EvalInput(std::string_view text, int p) {
+    std::size_t skip = 0;
+    while (skip < text.size() && skip < 10 && text[skip] == ' ') ++skip;
+    std::string_view t = text.substr(skip);
+    if (t.find('(') != std::string_view::npos || t.find(')') != std::string_view::npos) return {};
+
+    auto findOperator = [&](std::size_t from) {
+        std::size_t pos = std::string_view::npos;
+        if (from < t.size()) {
+            pos = t.find('+', from);
+            std::size_t minus = t.find('-', from);
+            if (minus != std::string_view::npos) pos = minus;
+        }
+        return pos;
+    };
+
+    const std::size_t op1 = findOperator(1);
+    const std::size_t op2 = op1 == std::string_view::npos ? op1 : findOperator(op1 + 1);
+
+    std::string_view head = t.substr(0, op1);
+    double result = 0;
+    std::string v = EvalTerm(head);
+    if (v.empty() || !ParseNumber(v, result)) return {};
+    if (op1 != std::string_view::npos) {
+        std::string_view second =
+            op2 == std::string_view::npos ? t.substr(op1 + 1) : t.substr(op1 + 1, op2 - op1 - 1);
+        double x = 0;
+        v = EvalTerm(second);
+        if (v.empty() || !ParseNumber(v, x)) return {};
+        result = t[op1] == '-' ? result - x : result + x;
+        if (op2 != std::string_view::npos) {
+            v = EvalTerm(t.substr(op2 + 1));
+            if (v.empty() || !ParseNumber(v, x)) return {};
+            result = t[op2] == '-' ? result - x : result + x;
+        }
+    }
+    const double scale = std::pow(10.0, p);
+    const double rounded = Floor(result * scale + 0.5) / scale;
+    if (!std::isfinite(rounded)) return {};
+    return NumberTextDouble(rounded);
+}
+
+}  // namespace qem

@@ -1,0 +1,63 @@
+#pragma once
+// Number <-> text rules shared by every screen, list, file and report.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qem {
+
+// Right-aligned number in a column of exactly w characters, d decimals; drops
+// decimals until the value fits, else w "#" (at most 10). When `decimalsUsed`
+// is given it receives the decimals finally used (callers that pass their
+// decimals on rely on the lowering).
+std::string FormatFixed(float value, int w, int d, int* decimalsUsed = nullptr);
+
+// The small arithmetic accepted in numeric boxes: up to three terms joined by
+// "+"/"-", each term one product or quotient. Result rounded to p decimals as
+// number text; empty text when the input is not accepted.
+std::string EvalInput(std::string_view text, int p);
+
+// One product ("*" or "x") or quotient ("/", a divisor of 0 gives 0) as number
+// text; empty text when not accepted.
+std::string EvalTerm(std::string_view text);
+
+// On a tie the second value is taken (matters only for -0 / 0).
+float MinOf(float a, float b);
+float MinOf(float a, float b, float c);
+float MaxOf(float a, float b);
+float MaxOf(float a, float b, float c);
+
+// Largest integer not greater than x.
+double Floor(double x);
+
+// Nearest integer, exact halves to the even neighbour. Throws ArithmeticError
+// (Overflow) for a result outside -32768..32767.
+int16_t RoundInt(double x);
+
+// The longest leading part of the text that reads as a decimal number
+// (leading blanks skipped, "." as decimal point, optional exponent); 0 if none.
+double LeadingNumber(std::string_view text);
+
+// Reads a whole text as a number (blanks around it ignored, "." decimal point,
+// leading zero optional, exponent form accepted). False when it is not one.
+bool ParseNumber(std::string_view text, double& value);
+
+// Number text of a single value: 7 significant digits, no trailing zeros,
+// "0.5", "21", "1E-05", "1.234568E+07".
+std::string NumberText(float value);
+// The same with 15 significant digits, for double-precision values.
+std::string NumberTextDouble(double value);
+
+// Number text with one leading blank when the value is not negative.
+std::string SignedNumberText(double value);
+
+// "hh:mm" and "dd.mm.yyyy".
+std::string TimeText(int hour, int minute);
+std::string DateText(int day, int month, int year);
+
+// A printed number: a leading blank for the sign (or "-"), no zero before the
+// point (0.5 prints as " .5"), and one trailing blank.
+std::string PlainNumber(double value, bool singlePrecision = true);
+
+}  // namespace qem

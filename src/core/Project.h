@@ -1,0 +1,306 @@
+#pragma once
+// The whole working state: one Project, plus catalogue B and the user settings
+// beside it (held together in Workspace). Every table has a fixed capacity and
+// is addressed by number; an entry not in use reads as zero or empty.
+//
+// Field names follow the engineering names used by heating engineers and in the
+// files (Room.Qhl, CircuitGroup.Ci ...), so that a field, a file column and a
+// printed column carry the same name.
+//
+// Texts are UTF-8 std::string (see core/Text.h); numbers are float (single) and
+// int16_t exactly as they are stored, so that every computation rounds as the
+// stored values do. Flags are int16_t holding -1 (true) or 0 (false).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qem {
+
+using Flag = int16_t;
+inline constexpr Flag kTrue = -1;
+inline constexpr Flag kFalse = 0;
+inline constexpr bool IsSet(Flag f) { return f != 0; }
+inline constexpr Flag ToFlag(bool b) { return b ? kTrue : kFalse; }
+
+// Heads every project file and every window title; its last three characters
+// give the file format version.
+inline constexpr const char* versionLine = "QEM-54";
+inline constexpr int kFormatVersion = 54;
+
+inline constexpr int kMaxRoom = 5000;            // rooms 1..5000, record 0 the template
+inline constexpr int kGroups = 4;                // circuit groups 0..3 (J = 1..4)
+inline constexpr int kSlots = 2;                 // radiator slots 0..1
+inline constexpr int kMaxZone = 150;             // zone rows 0..150
+inline constexpr int kMaxType = 600;             // catalogue types 1..600
+inline constexpr int kValveSteps = 20;           // presetting steps 0..19
+inline constexpr int kObjectLines = 36;          // object text lines 0..35
+inline constexpr int kTallySlots = 16;           // length slots 0..15, 15 = overflow
+inline constexpr int kMaxDistributor = 5000;     // distributors 0..5000
+inline constexpr int kDistributorSizes = 25;     // sizes 1..25
+inline constexpr int kInsulClasses = 10;         // insulation classes 0..9
+inline constexpr int kMaxConstruction = 150;     // imported constructions 1..150
+inline constexpr int kMaxImportedZone = 150;     // imported zones 1..150
+inline constexpr int kMaxElement = 50;           // imported elements 0..50 of a room
+inline constexpr int kAuthorLines = 12;          // author text lines 0..11
+
+struct Basics {
+    int16_t h = 0;
+    float Tvn = 0, Trn = 0;
+    float Di = 0, De = 0;
+    float LamR = 0;
+    float k = 0;
+    float Su = 0;
+    float LamU = 0;
+    float rho = 0, c = 0, eta = 0;
+    float kvs2 = 0, kvs3 = 0;
+    float dp = 0;
+    float dRa = 0;
+    float Fa0 = 0, Fa300 = 0;
+    float Faq = 0;
+    int16_t zoneLast = 0;
+    Flag ok = 0;
+    int16_t optAuto = 0;  // held only while the program runs
+};
+
+struct Zone {
+    std::string Zon;
+    int16_t R1 = 0, R2 = 0;
+    std::string Dis;
+    int16_t Wal_tl = 0;
+    float RBal = 0;
+    float Ru_al = 0;
+    float Fal = 0;
+    float qal = 0;
+    float Qhl_z = 0;
+};
+
+struct RadiatorSlot {
+    int16_t Ra = 0;
+    int16_t x = 0;
+    int16_t fv = 0;
+    float L = 0;
+    float Leff = 0;
+};
+
+struct CircuitGroup {
+    int16_t Ci = 0;
+    float Tv = 0, Tr = 0;
+    float a = 0, b = 0;
+    float arz = 0, brz = 0;
+    int16_t Lal = 0;
+    int16_t Lt = 0;
+    int16_t Liz = 0, Lrz = 0;
+    int16_t TFiz = 0;
+    float mdot = 0;
+    float dpo = 0;
+    float kv1 = 0;
+    std::array<RadiatorSlot, kSlots> slot{};
+};
+
+struct ImportedElement {
+    int16_t kind = 0;  // 10 = floor element
+    int16_t constr = 0;
+    float len = 0, wid = 0;
+    int16_t count = 0;
+    float deduct = 0;
+    int16_t Tadj = 0;
+};
+
+struct Room {
+    std::string Rbez;
+    std::string BemR;
+    std::string Dis;
+    int16_t Ti = 0;
+    float Qhl = 0;
+    float Qar = 0;
+    float Qd = 0;
+    float RB = 0;
+    int16_t Wiz = 0, Wrz = 0;
+    float Ltl = 0;
+    float Ru = 0;
+    int16_t Tu = 0;
+    float kvs3 = 0;
+    int16_t Jmax = 0;
+    int16_t ZoneIdx = 0;
+    float Qnet = 0;
+    float Qsup = 0;
+    float Qu = 0;
+    float Qtl = 0;
+    float AFtot = 0;
+    int16_t QraShare = 0;
+    Flag calcOk = 0;
+    int16_t DisNo = 0;
+
+    std::array<CircuitGroup, kGroups> group{};
+
+    // Filled only by the heat-load import; record 0 holds the building's.
+    std::string RbezImp;
+    int16_t TiImp = 0;
+    float QhlImp = 0;
+    float QarImp = 0;
+    float Ar = 0;
+    Flag calcOkImp = 0;
+    std::array<float, 9> dimsImp{};
+    int16_t nElem = 0;
+    std::array<ImportedElement, kMaxElement + 1> elements{};
+};
+
+struct RadiatorType {
+    std::string Typ;
+    float Qs = 0;
+    float n = 0;
+    int16_t s = 0;
+    float Me = 0;
+    float Ve = 0;
+    float Le = 0;
+    float dL = 0;
+    int16_t H = 0, T = 0;
+    int16_t min = 0;
+    std::string Bem;
+};
+
+struct RadiatorCatalog {
+    std::string fabrikat;
+    std::array<RadiatorType, kMaxType + 1> type{};  // index 0 unused
+
+    // In use: Qs > 0 or a remark longer than 3 characters.
+    bool typeInUse(int ra) const;
+};
+
+struct ValveStep {
+    float upTo = 0;
+    std::string setting;
+};
+
+struct PresettingValve {
+    std::string fabrikat;
+    float kvs = 0;
+    int16_t byMassFlow = 0;
+    std::array<ValveStep, kValveSteps> step{};
+};
+
+struct ObjectInfo {
+    std::array<std::string, kObjectLines> line{};
+};
+
+struct TallyEntry {
+    float length = 0;
+    int16_t count = 0;
+};
+
+struct Distributor {
+    int16_t circuits = 0;
+    float mdot = 0;
+    float dpo = 0;
+    int16_t firstRoom = 0, lastRoom = 0;
+    std::string Dis;
+};
+
+struct InsulationClass {
+    float Ru = 0;
+    float AF = 0;
+    float firstRoom = 0, lastRoom = 0;  // held as floats
+};
+
+struct BuildingResults {
+    int16_t nRooms = 0;
+    int16_t nCircuits = 0;
+    float AFsum = 0;
+    float LtSum = 0;
+    float volume = 0;
+    float mdotSum = 0;
+    float dpoMax = 0;
+    float TvMean = 0, TrMean = 0;
+    int16_t nRadiators = 0;
+    int16_t nDistributors = 0;
+    Flag valid = 0;
+    // tally[Ra][slot], Ra 1..600 (row 0 unused), slot 0..15
+    std::vector<std::array<TallyEntry, kTallySlots>> tally =
+        std::vector<std::array<TallyEntry, kTallySlots>>(kMaxType + 1);
+    std::vector<Distributor> distributor = std::vector<Distributor>(kMaxDistributor + 1);
+    std::array<int16_t, kDistributorSizes + 1> sizes{};  // index 1..25
+    std::array<InsulationClass, kInsulClasses> insulClass{};
+};
+
+struct ImportedZone {
+    std::string Zon;
+    int16_t R1 = 0, R2 = 0;
+};
+
+struct ImportedConstruction {
+    int16_t kind = 0;
+    int16_t nLayers = 0;
+    float fb = 0;
+    float U = 0;
+    float bFactor = 0;
+    float Rs = 0;
+};
+
+struct HeatLoadImport {
+    float h = 0;
+    float Te = 0;
+    int16_t Tg = 0;
+    std::array<std::string, kObjectLines> objectLines{};
+    int16_t zoneCount = 0;
+    std::array<ImportedZone, kMaxImportedZone + 1> zone{};                  // 1..150
+    std::array<ImportedConstruction, kMaxConstruction + 1> construction{};  // 1..150
+};
+
+struct UserSettings {
+    int16_t language = 0;  // 0 German, any other value French
+    std::array<std::string, 2> fontName{};
+    std::array<Flag, 2> fontBold{};
+    std::array<float, 2> fontSize{};
+    int16_t marginTop = 0;
+    int16_t marginLeft = 0;
+    float pageHeight = 0;  // below 1 means 10.9 inches
+    std::string pathProject;
+    std::string pathImport;
+    std::array<std::string, 2> reserved{};  // two text lines kept as read
+    std::array<std::string, kAuthorLines> authorText{};
+};
+
+struct Project {
+    Flag changed = 0;
+    std::string name;
+    std::string filePath;
+
+    Basics basics;
+    std::array<Zone, kMaxZone + 1> zone{};
+    std::vector<Room> room = std::vector<Room>(kMaxRoom + 1);  // 0..5000
+    RadiatorCatalog catalogA;
+    PresettingValve valve;
+    ObjectInfo object;
+    BuildingResults results;
+    HeatLoadImport import;
+
+    // Present: listed, recalculated and counted in the building totals.
+    bool roomPresent(int r) const;
+    // Stored: written to the project file.
+    bool roomStored(int r) const;
+};
+
+// Everything the program holds for one run.
+struct Workspace {
+    Project project;
+    RadiatorCatalog catalogB;  // copy source only, never saved with the project
+    UserSettings settings;
+};
+
+// Copies room `source` onto room `target` (source 0 empties the target); keeps
+// the target's imported values. Sets BuildingResults.valid to 0.
+void CopVar(Project& p, int target, int source);
+
+// "Neu" and opening a project start from this. Import data stay.
+void ClearProject(Project& p);
+
+// "Neu" and the heat-load import start from this.
+void ClearImportData(Project& p);
+
+// The text between the last "\", "/" or ":" and the last "." of the path;
+// empty when there is nothing between them.
+std::string ProjectNameFromPath(const std::string& path);
+
+}  // namespace qem

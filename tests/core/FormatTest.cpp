@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Arithmetic.h"
+#include "core/Format.h"
+
+namespace qem {
+namespace {
+
+struct FixedCase {
+    float value;
+    int w, d;
+    const char* expected;
+};
+
+TEST(FormatFixed, WorkedExamples) {
+    const FixedCase cases[] = {
+        {3.14159f, 6, 2, "  3.14"}, {1234.5f, 6, 2, "1234.5"}, {123456.f, 6, 2, "123456"},
+        {1234567.f, 6, 2, "######"}, {-99.994f, 6, 2, "-99.99"}, {-100.f, 6, 2, "-100.0"},
+        {0.f, 4, 0, "   0"},        {9999.5f, 4, 0, "####"},   {9999.4f, 4, 0, "9999"},
+        {-999.5f, 4, 0, "####"},     {-999.4f, 4, 0, "-999"},   {2.5f, 3, 0, "  3"},
+        {-2.5f, 3, 0, " -3"},        {0.125f, 5, 2, " 0.13"},   {12345678901.f, 10, 0, "##########"}, {12345678901.f, 12, 0, " 12345678848"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.w, c.d), c.expected) << c.value;
+}
+
+TEST(FormatFixed, ReportsLoweredDecimals) {
+    int used = -1;
+    EXPECT_EQ(FormatFixed(1234.5f, 6, 2, &used), "1234.5");
+    EXPECT_EQ(used, 1);
+}
+
+TEST(EvalInput, WorkedExamples) {
+    struct Case {
+        const char* in;
+        int p;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"3.5", 2, "3.5"}, {"2x3", 2, "6"},   {"12/0", 2, "0"},  {"3-4+2", 2, "1"},
+        {"3+4-2", 2, ""},  {"-5", 2, "-5"},   {"2*-3", 2, ""},   {"(2)", 2, ""},
+        {"4.5 + 1.25", 1, "5.8"}, {"7x", 2, ""}, {"x7", 2, ""}, {"  1/3", 2, "0.33"},
+        {"", 2, ""},       {"1+2+3", 0, "6"}, {"2X3", 2, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EvalInput(c.in, c.p), c.out) << c.in;
+}
+
+TEST(EvalTerm, OperatorPrecedenceOfSearch) {
+    EXPECT_EQ(EvalTerm("6/2*3"), "");   // "/" found last wins: left "6" right "2*3"
+    EXPECT_EQ(EvalTerm("6*2"), "12");
+    EXPECT_EQ(EvalTerm(" 1.5 x 2 "), "3");
+    EXPECT_EQ(EvalTerm("abc"), "");
+}
+
+TEST(NumberText, SevenAndFifteenDigits) {
+    EXPECT_EQ(NumberText(0.5f), "0.5");
+    EXPECT_EQ(NumberText(21.f), "21");
+    EXPECT_EQ(NumberText(1.f / 3.f), "0.3333333");
+    EXPECT_EQ(NumberText(0.00001f), "1E-05");
+    EXPECT_EQ(NumberText(12345678.f), "1.234568E+07");
+    EXPECT_EQ(NumberText(-0.25f), "-0.25");
+    EXPECT_EQ(NumberText(0.f), "0");
+    EXPECT_EQ(NumberTextDouble(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(SignedNumberText(12), " 12");
+    EXPECT_EQ(SignedNumberText(-3), "-3");
+}
+
+TEST(PlainNumber, BlanksAndNoLeadingZero) {
+    EXPECT_EQ(PlainNumber(35), " 35 ");
+    EXPECT_EQ(PlainNumber(0.5), " .5 ");
+    EXPECT_EQ(PlainNumber(0.25), " .25 ");
+    EXPECT_EQ(PlainNumber(-0.5), "-.5 ");
+    EXPECT_EQ(PlainNumber(0), " 0 ");
+}
+
+TEST(Conversions, FloorRoundIntLeadingNumber) {
+    EXPECT_EQ(Floor(-2.5), -3);
+    EXPECT_EQ(RoundInt(2.5), 2);
+    EXPECT_EQ(RoundInt(3.5), 4);
+    EXPECT_EQ(RoundInt(-2.5), -2);
+    EXPECT_EQ(RoundInt(32767.4), 32767);
+    EXPECT_THROW(RoundInt(32767.6), ArithmeticError);
+    EXPECT_THROW(RoundInt(-32769), ArithmeticError);
+    EXPECT_EQ(LeadingNumber("12 m"), 12);
+    EXPECT_EQ(LeadingNumber("-54"), -54);
+    EXPECT_EQ(LeadingNumber("abc"), 0);
+    EXPECT_EQ(LeadingNumber("  3.5x"), 3.5);
+    EXPECT_EQ(LeadingNumber(".5"), 0.5);
+    EXPECT_EQ(LeadingNumber("1e3"), 1000);
+    EXPECT_EQ(LeadingNumber("7e"), 7);
+}
+
+TEST(Conversions, MinMaxTakeSecondOnTie) {
+    EXPECT_EQ(MinOf(3, 2, 5), 2);
+    EXPECT_EQ(MaxOf(3, 2, 5), 5);
+    EXPECT_TRUE(std::signbit(MinOf(0.0f, -0.0f)));  // tie: the second value
+    EXPECT_TRUE(std::signbit(MaxOf(0.0f, -0.0f)));  // tie: the second value
+}
+
+TEST(Dates, LeadingZeros) {
+    EXPECT_EQ(TimeText(7, 5), "07:05");
+    EXPECT_EQ(DateText(1, 2, 2026), "01.02.2026");
+}
+
+TEST(ParseNumber, FileForms) {
+    double v = 0;
+    EXPECT_TRUE(ParseNumber(".5", v));
+    EXPECT_EQ(v, 0.5);
+    EXPECT_TRUE(ParseNumber("-1.5E-03", v));
+    EXPECT_DOUBLE_EQ(v, -0.0015);
+    EXPECT_TRUE(ParseNumber(" 12 ", v));
+    EXPECT_FALSE(ParseNumber("1,5", v));
+    EXPECT_FALSE(ParseNumber("", v));
+    EXPECT_FALSE(ParseNumber("E5", v));
+}
+
+}  // namespace
+}  // namespace qem
