@@ -1,0 +1,52 @@
+#pragma once
+// The room calculation: NcalcRa forms one room's results, Ncalc recalculates
+// every present room and the building totals. Both write into the project in
+// place. Messages are returned as data (RoomCalcOutcome); a screen shows them,
+// the batch tool collects them, other callers ignore them.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Language.h"
+#include "core/Project.h"
+
+namespace qem {
+
+// Background of a message line: the screen's own, red for an error, orange for a note.
+enum class LineColour { Background, Red, Orange };
+
+struct MessageLine {
+    std::string text;
+    LineColour colour = LineColour::Background;
+};
+
+// Per-group intermediate results of the room last calculated (not saved).
+struct GroupResult {
+    float Qfl = 0;   // upward floor output of one circuit, W
+    float Qra = 0;   // radiator output of one circuit (both slots), W
+    float Qu = 0;    // downward heat flow of one circuit, W
+    float Qal = 0;   // connection-line loss of one circuit, W
+    float dp1o = 0, dp2 = 0, dp3 = 0, dpRa = 0, dpr = 0;  // Pa
+};
+
+struct RoomCalcOutcome {
+    MessageLine errorLine;  // lblMeld: red, the last error stands (one appended exception)
+    MessageLine notesLine;  // lblMelo: orange, notes appended in the order found
+    std::array<GroupResult, kGroups> group{};
+    bool outputOk = true;
+    bool hydraulicsOk = true;
+    // "Fehler " and the description when an arithmetic failure ended the calculation.
+    std::optional<std::string> arithmeticFailure;
+};
+
+// Calculates room R (1..5000) end to end and writes its results into the project.
+RoomCalcOutcome NcalcRa(Project& p, int R, Language lang);
+
+// Recalculates every present room (ascending R) and forms the building totals.
+// `outcomes`, when given, is resized to kMaxRoom + 1 and receives each calculated
+// room's outcome at index R (rooms not calculated stay empty).
+void Ncalc(Project& p, Language lang, std::vector<std::optional<RoomCalcOutcome>>* outcomes = nullptr);
+
+}  // namespace qem

@@ -1,0 +1,29 @@
+#pragma once
+// The ".dq" project file (also "autosave.dq"): Windows-1252, CR LF.
+
+#include <string>
+
+#include "core/Project.h"
+#include "files/FileOutcome.h"
+
+namespace qem {
+
+// Clears the project (import data stay), then reads the file. Sets
+// settings.language from the file. On success filePath/name are set and
+// changed = 0; on an error "Fehler beim Öffnen von " & path & ": " & description,
+// and what was read stays. `versionRead`, when given, receives the file's format version.
+FileOutcome OpenProjectFile(Project& p, UserSettings& settings, const std::string& path, int* versionRead = nullptr);
+
+// "Speichern": sets object line 35 to `today` ("dd.mm.yyyy"), refuses a bad
+// file name ("NICHT gespeichert: Dateiname inkorrekt" / French), otherwise writes
+// Project.filePath through a temporary file and clears Project.changed.
+FileOutcome SaveProjectFile(Project& p, const UserSettings& settings, const std::string& today);
+
+// Autosave: object line 35 becomes `today`; writes `autosavePath`; changed and filePath stay.
+FileOutcome AutosaveProjectFile(Project& p, const UserSettings& settings, const std::string& autosavePath,
+                                const std::string& today);
+
+// The whole file content as Windows-1252 bytes (the writer's single source).
+std::string ProjectFileBytes(const Project& p, int16_t language);
+
+}  // namespace qem
