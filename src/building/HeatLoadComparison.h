@@ -1,0 +1,26 @@
+#pragma once
+// The comparison of imported heat loads with the project's values: texts, one
+// line per imported or present room, and the totals line. Changes nothing.
+
+#include <string>
+#include <vector>
+
+#include "core/Language.h"
+#include "core/Project.h"
+
+namespace qem {
+
+struct ComparisonTexts {
+    std::string title;
+    std::string header1, header2;
+    std::string helpLine;
+};
+
+ComparisonTexts HeatLoadComparisonTexts(const Project& p, Language lang);
+
+// Never empty: without any listed room the single line "   1" leads to room 1.
+std::vector<std::string> HeatLoadComparisonLines(const Project& p);
+
+std::string HeatLoadComparisonTotals(const Project& p);
+
+}  // namespace qem
