@@ -49,4 +49,17 @@ RoomCalcOutcome NcalcRa(Project& p, int R, Language lang);
 // room's outcome at index R (rooms not calculated stay empty).
 void Ncalc(Project& p, Language lang, std::vector<std::optional<RoomCalcOutcome>>* outcomes = nullptr);
 
+// Ncalc that also tells of an arithmetic failure in the building totals
+// ("Fehler " and the description); the totals formed before it stay.
+std::optional<std::string> NcalcTotals(Project& p, Language lang,
+                                       std::vector<std::optional<RoomCalcOutcome>>* outcomes = nullptr);
+
+// Room.ZoneIdx of every room from the zone table (a later row overrides an
+// earlier one). NcalcRa does this first at every call.
+void RebuildZoneAssignment(Project& p);
+
+// NcalcRa without the rebuild, for callers that calculate many rooms while
+// the zone table does not change (Ncalc, the optimisation).
+RoomCalcOutcome NcalcRaAssigned(Project& p, int R, Language lang);
+
 }  // namespace qem

@@ -1,0 +1,563 @@
+#include "engine/RoomCalculation.h"
+
+#include <cmath>
+
+#include "core/Arithmetic.h"
+#include "core/Format.h"
+#include "engine/FloorModel.h"
+#include "engine/Hydraulics.h"
+#include "engine/Radiators.h"
+
+namespace qem {
+
+namespace {
+
+constexpr TextPair kNoZone{" Raum in keiner Zone gemäss Grundlagen  ", " Local non attribué à une zone selon bases  "};
+constexpr TextPair kLtl{" Ltl < 0 ??  ", " Ltl < 0 ??  "};
+constexpr TextPair kRB{" RB ??  ", " RB ??  "};
+constexpr TextPair kWizWrz{" Wiz > Wrz !  ", " Wiz > Wrz !  "};
+constexpr TextPair kNoInner{" Keine Innenzone  ", " Zone intérieure manque  "};
+constexpr TextPair kEdge{" Randzone inkorrekt  ", " Zone périphérique incorrecte  "};
+constexpr TextPair kTemps{" unzulässige Temperaturen  ", " Températures inadmissibles  "};
+constexpr TextPair kInnerArea{" Fläche Innenzone < 0  ", " Surface zone intérieure < 0  "};
+constexpr TextPair kLal{" Lal ??  ", " Lal ??  "};
+constexpr TextPair kRu{" Ru <= 0 ??  ", " Ru <= 0 ??  "};
+constexpr TextPair kCatalogue{" kein HK-Katalog oder unzulässige HK-Nr  ", " Manque de données CC  "};
+constexpr TextPair kHotSurface{" Hohe Oberflächentemp.   ", " Temp.surface haute   "};
+constexpr TextPair kSmallFlow{" Sehr kleiner Massenstrom   ", " Débit très faible   "};
+constexpr TextPair kNegativeL{" L<0: ungeeigneter Heizkörpertyp  ", " L<0: type corps de chauffe inconvenable  "};
+constexpr TextPair kPressure{" unzulässiger Druckverlust  ", " Perte de pression inadmissible  "};
+constexpr TextPair kHighDpo{" dpo >>   ", " dpo >>   "};
+constexpr TextPair kDistributor{" dpo muss < dp_Verteiler sein  ", " dpo < dp_distributeur !  "};
+constexpr TextPair kArea{" AFtot > Ar-Atl ?   ", " AFtot > Ar-Atl ?   "};
+constexpr TextPair kLalNote{" Lal ?   ", " Lal ?   "};
+constexpr TextPair kCeilingNegative{" Deckengewinn Ød < 0 unzulässig  ", " Gain plafond Ød < 0 inadmissible  "};
+constexpr TextPair kCeilingHigh{" Ød >>   ", " Ød >>   "};
+constexpr TextPair kQarQu{" Øar>Øu?   ", " Øar>Øu?   "};
+constexpr TextPair kOversized{" Leistung unnötig gross   ", " Réserve inutile   "};
+constexpr TextPair kInsufficient{" Leistung ungenügend  ", " Puissance insuffisante  "};
+constexpr TextPair kTight{" Leistung knapp   ", " Puissance faible   "};
+constexpr TextPair kNoSurface{" Leistung ungenügend (keine Heizfläche)  ",
+                              " Puissance insuffisante(sans surf.chauff.)  "};
+constexpr TextPair kNoDemand{" kein Wärmeleistungsbedarf  ", " Puissance thermique du local zéro  "};
+constexpr TextPair kNoFloor{" keine heizende Fussbodenfläche  ", " aucune surface du plancher chauffant  "};
+constexpr TextPair kImport{" KILNO-Berechnung inkorrekt  ", " Calcul KILNO incorrect  "};
+constexpr TextPair kBasics{" Grundlagen inkorrekt  ", " Bases incorrectes  "};
+constexpr TextPair kHeavy{" Ra: >100 kg  ", " Ra: >100 kg  "};
+
+// A sized length that ends exactly at the type's dL would ask for the same
+// exchange again; one repeated pass is enough for every other case.
+constexpr int kMaxPasses = 2;
+
+bool SlotOpen(const RadiatorSlot& s) { return s.Ra > 0 && s.L == 0; }
+bool SlotSettled(const RadiatorSlot& s) { return s.Ra == 0 || s.L > 0; }
+
+class RoomCalc {
+public:
+    RoomCalc(Project& p, int R, Language lang) : p_(p), b_(p.basics), rm_(p.room[R]), lang_(lang) {}
+
+    RoomCalcOutcome run() {
+        try {
+            calculate();
+        } catch (const ArithmeticError& e) {
+            // The groups and slots go back where the user put them; the room is
+            // not left marked as correct.
+            undoExchanges();
+            flushPassNotes();
+            fail();
+            out_.arithmeticFailure = ArithmeticFailureMessage(e, lang_);
+        }
+        return out_;
+    }
+
+private:
+    void error(const TextPair& t) {
+        out_.errorLine.text = std::string(t.in(lang_));
+        out_.errorLine.colour = LineColour::Red;
+    }
+    void appendError(const TextPair& t) {
+        out_.errorLine.text += t.in(lang_);
+        out_.errorLine.colour = LineColour::Red;
+    }
+    void note(const TextPair& t) {
+        out_.notesLine.text += t.in(lang_);
+        out_.notesLine.colour = LineColour::Orange;
+    }
+    void fail() {
+        rm_.calcOk = kFalse;
+        out_.outputOk = false;
+        out_.hydraulicsOk = false;
+    }
+    void failHydraulics() {
+        rm_.calcOk = kFalse;
+        out_.hydraulicsOk = false;
+    }
+    void flushPassNotes() {
+        if (passNotes_.empty()) return;
+        out_.notesLine.text += passNotes_;
+        out_.notesLine.colour = LineColour::Orange;
+        passNotes_.clear();
+    }
+    void undoExchanges() {
+        if (slotSwap_) ExchangeSlots(rm_.group[last()]);
+        if (groupSwap_ >= 0) ExchangeGroups(rm_, groupSwap_, last());
+        slotSwap_ = false;
+        groupSwap_ = -1;
+    }
+    int last() const { return jmax_ - 1; }
+    const RadiatorType& type(int Ra) const { return TypeOf(p_.catalogA, Ra); }
+
+    void calculate();
+    void inputChecks();
+    bool pass();
+    void group(int g);
+    void hydraulics();
+    void judge();
+
+    Project& p_;
+    Basics& b_;
+    Room& rm_;
+    Language lang_;
+    RoomCalcOutcome out_;
+    Zone* zone_ = nullptr;
+    int jmax_ = 0;
+    double Faiz_ = 0, Farz_ = 0, Rup_ = 0;
+    double Sfl_ = 0, Sra_ = 0;
+    int groupSwap_ = -1;
+    bool slotSwap_ = false;
+    std::string passNotes_;
+};
+
+void RoomCalc::calculate() {
+    rm_.calcOk = kTrue;
+    jmax_ = rm_.Jmax < 0 ? 0 : (rm_.Jmax > kGroups ? kGroups : rm_.Jmax);
+
+    int z = rm_.ZoneIdx;
+    if (z == 0) {
+        error(kNoZone);
+        fail();
+    }
+    if (z < 0 || z > kMaxZone) z = 0;
+    zone_ = &p_.zone[z];
+
+    inputChecks();
+
+    Faiz_ = Fa(b_, rm_.Wiz);
+    Farz_ = Fa(b_, rm_.Wrz);
+    for (CircuitGroup& g : rm_.group) {
+        if (rm_.Wiz == 0) g.a = g.b = 0;
+        if (rm_.Wrz == 0) g.arz = g.brz = 0;
+    }
+    for (int g = 0; g < jmax_; ++g) {
+        for (RadiatorSlot& s : rm_.group[g].slot) {
+            if (s.Ra < 1) {
+                s.Leff = 0;
+            } else {
+                const float Leff = s.L + type(s.Ra).dL;
+                s.Leff = Leff < 0 ? 0 : Leff;
+            }
+        }
+    }
+
+    if (b_.Di != 0) {
+        rm_.Qtl = ToSingle(TransitLineOutput(b_, zone_->Wal_tl, rm_.RB, rm_.Ti, rm_.Ltl));
+        double Qnet = static_cast<double>(rm_.Qhl) - rm_.Qd - rm_.Qtl;
+        if (rm_.Wiz != 0) Qnet -= rm_.Qar;
+        rm_.Qnet = ToSingle(Qnet);
+    } else {
+        // Without pipe data only radiators can supply the room.
+        rm_.Qnet = rm_.Qhl;
+        rm_.Wiz = 0;
+        rm_.Wrz = 0;
+        for (CircuitGroup& g : rm_.group) g.Lal = 0;
+    }
+    Rup_ = Rup(b_, rm_.RB);
+
+    for (int n = 1;; ++n) {
+        const bool exchanged = pass();
+        if (!exchanged || n >= kMaxPasses) break;
+        passNotes_.clear();  // notes of a pass followed by another one are not reported
+    }
+    flushPassNotes();
+
+    hydraulics();
+    judge();
+}
+
+void RoomCalc::inputChecks() {
+    if (rm_.Ltl < 0) {
+        error(kLtl);
+        fail();
+    }
+    if (rm_.Qhl == 0) fail();
+    if (rm_.RB > 1) rm_.RB = 1;
+    if (rm_.RB < 0 || static_cast<double>(rm_.RB) + b_.dRa > 0.16 ||
+        (rm_.RB == 0 && zone_->RBal > 0 && (rm_.Wiz > 0 || rm_.Ltl > 0))) {
+        error(kRB);
+        fail();
+    }
+    if (rm_.Wrz >= rm_.Wiz && rm_.Wiz > 0) {
+        error(kWizWrz);
+        fail();
+    }
+    bool anyInner = false, anyEdge = false;
+    for (const CircuitGroup& g : rm_.group) {
+        if (static_cast<double>(g.a) * g.b > 0) anyInner = true;
+        if (static_cast<double>(g.arz) * g.brz > 0) anyEdge = true;
+    }
+    if (rm_.Wiz > 0 && !anyInner) {
+        error(kNoInner);
+        fail();
+    }
+    if (rm_.Wrz > 0 && !anyEdge) {
+        error(kEdge);
+        fail();
+    }
+}
+
+// One pass over the groups; true when an exchange was made for sizing and a
+// further pass is due.
+bool RoomCalc::pass() {
+    rm_.Qsup = 0;
+    rm_.Qu = 0;
+    rm_.AFtot = 0;
+    Sfl_ = Sra_ = 0;
+    groupSwap_ = -1;
+    slotSwap_ = false;
+
+    if (jmax_ > 0) {
+        CircuitGroup& lastGroup = rm_.group[last()];
+        if (SlotSettled(lastGroup.slot[0]) && SlotSettled(lastGroup.slot[1])) {
+            for (int g = 0; g < last(); ++g) {
+                if (SlotOpen(rm_.group[g].slot[0]) || SlotOpen(rm_.group[g].slot[1])) {
+                    ExchangeGroups(rm_, g, last());
+                    groupSwap_ = g;
+                    break;
+                }
+            }
+        }
+        if (lastGroup.slot[0].L == 0 && lastGroup.slot[1].L > 0) {
+            ExchangeSlots(lastGroup);
+            slotSwap_ = true;
+        }
+    }
+
+    for (int g = 0; g < jmax_; ++g) group(g);
+
+    bool pending = groupSwap_ >= 0 || slotSwap_;
+    undoExchanges();
+
+    for (int g = 0; g < jmax_; ++g) {
+        for (RadiatorSlot& s : rm_.group[g].slot) {
+            if (s.Ra <= 0) continue;
+            double L = static_cast<double>(s.Leff) - type(s.Ra).dL;
+            if (L < 0) {
+                error(kNegativeL);
+                fail();
+                pending = false;
+            }
+            s.L = ToSingle(Floor(L * 1000 + 0.5) / 1000);
+        }
+    }
+    return pending;
+}
+
+void RoomCalc::group(int g) {
+    CircuitGroup& G = rm_.group[g];
+    GroupResult& gr = out_.group[g];
+    gr = GroupResult{};
+    const double Ti = rm_.Ti;
+
+    if (G.Tv > b_.Tvn && b_.Tvn != 0) G.Tv = b_.Tvn;
+    double dT = 0;
+    if (G.Tv <= G.Tr || G.Tr <= Ti) {
+        error(kTemps);
+        fail();
+    } else {
+        dT = dTln(G.Tv, G.Tr, Ti);
+    }
+
+    if (static_cast<double>(G.a) * G.b - static_cast<double>(G.arz) * G.brz < -0.001) {
+        error(kInnerArea);
+        fail();
+    }
+
+    const CircuitZones z = ZonesOfCircuit(b_, rm_.Wiz, rm_.Wrz, Faiz_, Farz_, G);
+    if (z.fL < 0.85) {
+        error(kLal);
+        fail();
+    }
+    G.Liz = RoundInt(z.Liz0 * z.fL);
+    G.Lrz = RoundInt(z.Lrz0 * z.fL);
+    G.Lt = RoundInt(static_cast<double>(G.Liz) + G.Lrz + G.Lal);
+
+    ZoneOutput inner, edge;
+    if (z.inner) {
+        inner = OutputOfZone(b_, rm_.Wiz, dT, rm_.RB, z.Fqiz, z.Aiz, Rup_, Ti, rm_.Ru, rm_.Tu);
+        if (rm_.Ru <= 0) {
+            error(kRu);
+            fail();
+        }
+    }
+    if (z.edge) {
+        edge = OutputOfZone(b_, rm_.Wrz, dT, rm_.RB, z.Fqrz, z.Arz, Rup_, Ti, rm_.Ru, rm_.Tu);
+        if (rm_.Ru <= 0) {
+            error(kRu);
+            fail();
+        }
+    }
+    const double Qfl = inner.Q + edge.Q;
+    gr.Qfl = ToSingle(Qfl);
+    gr.Qu = ToSingle(inner.Qu + edge.Qu);
+    gr.Qal = ToSingle(ConnectionLoss(*zone_, G.Lal, dT, rm_.Wiz, Ti, rm_.Tu));
+
+    // Output of one unit of each slot.
+    double qRa[kSlots] = {0, 0};
+    int nRa = 0;
+    for (int s = 0; s < kSlots; ++s) {
+        const RadiatorSlot& sl = G.slot[s];
+        if (sl.Ra > 0) ++nRa;
+        if (sl.Ra < 1) continue;
+        const RadiatorType& t = type(sl.Ra);
+        if (t.Qs == 0) {
+            error(kCatalogue);
+            fail();
+            continue;
+        }
+        qRa[s] = UnitOutput(t, b_.h, sl.fv, G.Tv, G.Tr, dT);
+    }
+
+    // Sizing of open slots: the last group takes the rest of the room's demand,
+    // any other group an equal share.
+    const bool isLast = g == last();
+    for (int s = 0; s < kSlots; ++s) {
+        RadiatorSlot& sl = G.slot[s];
+        if (qRa[s] == 0 || nRa == 0) continue;
+        if (sl.Ra > 0 && sl.x == 0) sl.x = 1;
+        if (!(sl.Ra > 0 && sl.L == 0)) continue;
+        double Leff;
+        if (isLast && s == 1) {
+            const RadiatorSlot& s0 = G.slot[0];
+            const double before = rm_.Qsup + G.Ci * (Qfl + qRa[0] * s0.Leff * s0.x);
+            Leff = Div(Div(Div(rm_.Qnet - before, G.Ci), qRa[1]), sl.x);
+        } else if (isLast) {
+            Leff = Div(Div(Div(Div(rm_.Qnet - rm_.Qsup, G.Ci) - Qfl, qRa[0]), sl.x), nRa);
+        } else {
+            Leff = Div(Div(Div(Div(Div(rm_.Qnet, jmax_), G.Ci), qRa[s]), sl.x), nRa);
+        }
+        sl.Leff = ToSingle(RoundSize(Leff, type(sl.Ra).Le));
+    }
+    double Qra = 0;
+    for (int s = 0; s < kSlots; ++s) Qra += qRa[s] * G.slot[s].Leff * G.slot[s].x;
+    gr.Qra = ToSingle(Qra);
+
+    const double dTiz = InnerZoneDeltaT(Ti, G.Tv, G.Tr, inner.Q, edge.Q, Qra);
+    G.TFiz = RoundInt(SurfaceTemperature(b_, rm_.Wiz, rm_.RB, Ti, dTiz, z.Aiz));
+    if (G.TFiz > 26 && G.TFiz > Ti + 6) passNotes_ += kHotSurface.in(lang_);
+
+    // Heat carried by the water of one circuit; the last group carries the rest.
+    const double Qw = isLast ? Div(static_cast<double>(rm_.Qnet) - rm_.Qsup, G.Ci) + gr.Qu + gr.Qal
+                             : static_cast<double>(gr.Qfl) + gr.Qra + gr.Qu + gr.Qal;
+    const bool hasRadiator = G.slot[0].Ra != 0 || G.slot[1].Ra != 0;
+    G.mdot = ToSingle(MassFlow(Qw, b_.c, G.Tv, G.Tr, hasRadiator || G.a != 0));
+    if (G.mdot < 14 && (G.slot[0].Ra > 0 || G.slot[1].Ra > 0 || G.a > 0) && rm_.Qsup == 0)
+        passNotes_ += kSmallFlow.in(lang_);
+
+    rm_.Qsup = ToSingle(rm_.Qsup + (static_cast<double>(gr.Qfl) + gr.Qra) * G.Ci);
+    rm_.Qu = ToSingle(rm_.Qu + static_cast<double>(gr.Qu) * G.Ci);
+    rm_.AFtot = ToSingle(rm_.AFtot + (z.Aiz + z.Arz) * G.Ci);
+    Sfl_ += static_cast<double>(gr.Qfl) * G.Ci;
+    Sra_ += static_cast<double>(gr.Qra) * G.Ci;
+}
+
+void RoomCalc::hydraulics() {
+    for (int g = 0; g < jmax_; ++g) {
+        CircuitGroup& G = rm_.group[g];
+        GroupResult& gr = out_.group[g];
+        const PressureLosses l = CircuitLosses(b_, p_.valve.kvs, rm_.kvs3, p_.catalogA, G);
+        gr.dp1o = ToSingle(l.dp1o);
+        gr.dp2 = ToSingle(l.dp2);
+        gr.dp3 = ToSingle(l.dp3);
+        gr.dpRa = ToSingle(l.dpRa);
+        gr.dpr = ToSingle(l.dpr);
+        G.dpo = ToSingle(l.dpo);
+        if (G.dpo > 40000) {
+            error(kPressure);
+            failHydraulics();
+        } else if (G.dpo > 18000) {
+            note(kHighDpo);
+        }
+        bool covered = true;
+        G.kv1 = ToSingle(PresettingKv(b_, l, covered));
+        if (!covered) {
+            error(kDistributor);
+            failHydraulics();
+        }
+    }
+}
+
+void RoomCalc::judge() {
+    const double total = Sra_ + Sfl_;
+    rm_.QraShare = total == 0 ? 0 : RoundInt(100 * Sra_ / total);
+
+    if (rm_.AFtot > rm_.Ar - static_cast<double>(rm_.Ltl) * zone_->Wal_tl / 1000 + 0.05 && rm_.Ar > 0)
+        note(kArea);
+    if (rm_.Wiz > 0 && rm_.group[0].Lal < 1) note(kLalNote);
+    if (rm_.Qd < 0) {
+        error(kCeilingNegative);
+        fail();
+    }
+    if (rm_.Qd > 0.25 * std::fabs(rm_.Qhl)) note(kCeilingHigh);
+    if (rm_.Qar > rm_.Qu && rm_.Wiz > 0) note(kQarQu);
+
+    const double Qnet = rm_.Qnet, Qsup = rm_.Qsup;
+    if (Qsup > 1.06 * Qnet && Qsup > Qnet + 100) note(kOversized);
+    if (Qnet - 10 > Qsup && Qsup != 0) {
+        if (Qsup < 0.94 * Qnet) {
+            appendError(kInsufficient);
+            rm_.calcOk = kFalse;
+            out_.outputOk = false;
+        } else if (Qsup < 0.985 * Qnet) {
+            note(kTight);
+        }
+    }
+    if (Qsup == 0 && Qnet > 10) note(kNoSurface);
+
+    if (Qsup != 0 && rm_.Qhl == 0) {
+        error(kNoDemand);
+        fail();
+    }
+    if (rm_.AFtot == 0 && rm_.Wiz != 0) {
+        error(kNoFloor);
+        fail();
+    }
+    if (rm_.calcOkImp == 0 && rm_.QhlImp != 0) {
+        error(kImport);
+        fail();
+    }
+    if (b_.ok == 0) {
+        error(kBasics);
+        fail();
+    }
+
+    for (int g = 0; g < jmax_; ++g) {
+        for (const RadiatorSlot& s : rm_.group[g].slot) {
+            if (static_cast<double>(s.Leff) * type(s.Ra).Me > 100) {
+                note(kHeavy);
+                break;
+            }
+        }
+    }
+}
+
+bool ValidRoom(int R) { return R >= 1 && R <= kMaxRoom; }
+
+}  // namespace
+
+void RebuildZoneAssignment(Project& p) {
+    for (int r = 1; r <= kMaxRoom; ++r) p.room[r].ZoneIdx = 0;
+    const int zl = p.basics.zoneLast > kMaxZone ? kMaxZone : p.basics.zoneLast;
+    for (int z = 1; z <= zl; ++z) {
+        const int r1 = p.zone[z].R1 < 1 ? 1 : p.zone[z].R1;
+        const int r2 = p.zone[z].R2 > kMaxRoom ? kMaxRoom : p.zone[z].R2;
+        for (int r = r1; r <= r2; ++r) p.room[r].ZoneIdx = static_cast<int16_t>(z);
+    }
+}
+
+RoomCalcOutcome NcalcRaAssigned(Project& p, int R, Language lang) {
+    if (!ValidRoom(R)) return {};
+    return RoomCalc(p, R, lang).run();
+}
+
+RoomCalcOutcome NcalcRa(Project& p, int R, Language lang) {
+    RebuildZoneAssignment(p);
+    return NcalcRaAssigned(p, R, lang);
+}
+
+namespace {
+bool CountsForZone(const Room& rm) { return rm.Qsup != 0 || rm.Qd != 0 || rm.Ltl != 0; }
+
+int16_t AddCount(int16_t sum, int add) {
+    const int r = sum + add;
+    if (r > 32767 || r < -32768) throw ArithmeticError(ArithmeticFault::Overflow);
+    return static_cast<int16_t>(r);
+}
+
+void FormTotals(Project& p) {
+    BuildingResults& br = p.results;
+    br.nRooms = 0;
+    br.nCircuits = 0;
+    br.AFsum = br.LtSum = br.volume = br.mdotSum = br.dpoMax = 0;
+    br.TvMean = br.TrMean = 0;
+    p.zone[0].Qhl_z = 0;
+    double AF = 0, Lt = 0, volume = 0, mdot = 0, Qhl = 0, TvSum = 0, TrSum = 0;
+    float dpoMax = 0;
+    const double Di = p.basics.Di;
+    for (int r = 1; r <= kMaxRoom; ++r) {
+        if (!p.roomPresent(r)) continue;
+        const Room& rm = p.room[r];
+        br.nRooms = AddCount(br.nRooms, 1);
+        AF += rm.AFtot;
+        Qhl += rm.Qhl;
+        const int jmax = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
+        for (int g = 0; g < jmax; ++g) {
+            const CircuitGroup& G = rm.group[g];
+            if (rm.Qsup != 0) br.nCircuits = AddCount(br.nCircuits, G.Ci);
+            Lt += static_cast<double>(G.Lt) * G.Ci;
+            for (const RadiatorSlot& s : G.slot)
+                volume += static_cast<double>(TypeOf(p.catalogA, s.Ra).Ve) * s.Leff * G.Ci * s.x;
+            // Pipe water in dm³: Di in mm, Lt in m.
+            volume += 0.7854 * (Di / 100) * (Di / 100) * G.Lt * 10 * G.Ci;
+            mdot += static_cast<double>(G.mdot) * G.Ci;
+            if (G.dpo > dpoMax) dpoMax = G.dpo;
+            TvSum += static_cast<double>(G.Tv) * G.mdot * G.Ci;
+            TrSum += static_cast<double>(G.Tr) * G.mdot * G.Ci;
+        }
+    }
+    br.AFsum = ToSingle(AF);
+    br.LtSum = ToSingle(Lt);
+    br.volume = ToSingle(volume);
+    br.mdotSum = ToSingle(mdot);
+    br.dpoMax = dpoMax;
+    p.zone[0].Qhl_z = ToSingle(Qhl);
+    if (br.mdotSum > 0) {
+        br.TvMean = ToSingle(TvSum / br.mdotSum);
+        br.TrMean = ToSingle(TrSum / br.mdotSum);
+    }
+    const int zl = p.basics.zoneLast > kMaxZone ? kMaxZone : p.basics.zoneLast;
+    for (int z = 1; z <= zl; ++z) {
+        const int r1 = p.zone[z].R1 < 1 ? 1 : p.zone[z].R1;
+        const int r2 = p.zone[z].R2 > kMaxRoom ? kMaxRoom : p.zone[z].R2;
+        double sum = 0;
+        for (int r = r1; r <= r2; ++r)
+            if (CountsForZone(p.room[r])) sum += p.room[r].Qhl;
+        p.zone[z].Qhl_z = ToSingle(sum);
+    }
+}
+}  // namespace
+
+std::optional<std::string> NcalcTotals(Project& p, Language lang,
+                                       std::vector<std::optional<RoomCalcOutcome>>* outcomes) {
+    if (outcomes) {
+        outcomes->assign(kMaxRoom + 1, std::nullopt);
+    }
+    // The zone table does not change while the rooms are calculated.
+    RebuildZoneAssignment(p);
+    for (int r = 1; r <= kMaxRoom; ++r) {
+        if (!p.roomPresent(r)) continue;
+        RoomCalcOutcome o = NcalcRaAssigned(p, r, lang);
+        if (outcomes) (*outcomes)[r] = std::move(o);
+    }
+    try {
+        FormTotals(p);
+    } catch (const ArithmeticError& e) {
+        return ArithmeticFailureMessage(e, lang);
+    }
+    return std::nullopt;
+}
+
+void Ncalc(Project& p, Language lang, std::vector<std::optional<RoomCalcOutcome>>* outcomes) {
+    NcalcTotals(p, lang, outcomes);
+}
+
+}  // namespace qem
