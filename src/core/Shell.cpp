@@ -1,0 +1,222 @@
+#include "core/Shell.h"
+
+#include <cctype>
+
+#include "core/Format.h"
+#include "core/Text.h"
+
+namespace qem {
+
+namespace {
+
+std::string S(std::string_view v) { return std::string(v); }
+
+// Integer results of Floor written as number text.
+std::string Whole(double x) { return NumberText(static_cast<float>(x)); }
+
+}  // namespace
+
+MainWindowTexts MainTexts(Language l) {
+    MainWindowTexts t;
+    t.titleLine = std::string(versionLine) + S(Tr(l, "   FUSSBODENHEIZUNG  UND  HEIZKÖRPERHEIZUNG  EN ISO",
+                                                 "   CHAUFFAGE PAR LE SOL ET CORPS DE CHAUFFE  EN ISO"));
+    t.subtitle = S(Tr(l, "Einfache  und  kombinierte  Systeme", "Systèmes  simples  et  combinés"));
+    t.summaryHeading = S(Tr(l, "Zusammenfassung", "Résumé"));
+    t.rowTvTr = "Tv / Tr";
+    t.rowDiDe = "Di / De";
+    t.rowMdot = "m'";
+    t.rowDp = "dp";
+    t.rowArea = S(Tr(l, "Heizende Fläche", "Surface chauffante"));
+    t.rowRadiators = S(Tr(l, "Heizkörper", "Corps de chauffe"));
+    t.rowValve = S(Tr(l, "Voreinstellorgan", "Valve préréglage"));
+    t.rowSaveDate = S(Tr(l, "Speicherdatum", "Enregistrement"));
+    t.fileInfoHeading = S(Tr(l, "Datei-Info", "Info fichier"));
+    t.helpHint = S(Tr(l, "F1 = Hilfe", "F1 = Aide"));
+    return t;
+}
+
+const std::vector<MenuEntry>& MainMenu() {
+    static const std::vector<MenuEntry> menu = {
+        {MenuId::FileMenu, true, false, "&Datei", "&Fichier", "", false},
+        {MenuId::New, false, true, "&Neu", "&Nouveau", "Ctrl+N", false},
+        {MenuId::Open, false, true, "&Oeffnen  QEM...", "&Ouvrir QEM...", "Ctrl+O", false},
+        {MenuId::OpenCatalogueA, false, true, "Oeffnen HK-&Katalog A...", "Ouvrir catalogue CC &A...", "", false},
+        {MenuId::OpenCatalogueB, false, true, "Oeffnen HK-Katalog B...", "Ouvrir catalogue CC &B...", "", false},
+        {MenuId::OpenValve, false, true, "Oeffnen &Voreinstellorgan...", "Ouvrir valve pré&réglage...", "", false},
+        {MenuId::Import, false, true, "Oeffnen &Kilno...", "Ouvrir &Kilno...", "", true},
+        {MenuId::Save, false, true, "&Speichern", "Enregi&strer", "Ctrl+S", false},
+        {MenuId::SaveAs, false, true, "Speichern &unter...", "Enregistrer so&us...", "", true},
+        {MenuId::Print, false, true, "&Drucken...", "Im&primer...", "Ctrl+P", true},
+        {MenuId::Exit, false, true, "&Beenden", "F&ermer", "Ctrl+B", false},
+        {MenuId::Object, false, false, "&Objekt", "&Objet", "", false},
+        {MenuId::Basics, false, false, "&Grundlagen", "&Bases", "", false},
+        {MenuId::Comparison, false, false, "&Vergleich HL", "Comparaison &HL", "", false},
+        {MenuId::Rooms, false, false, "&Räume", "&Locaux", "", false},
+        {MenuId::Building, false, false, "Ge&bäude", "Bâ&timent", "", false},
+        {MenuId::ConfigureMenu, true, false, "&Konfigurieren", "&Configurer", "", false},
+        {MenuId::ProgramUse, false, true, "&Programmbenutzung", "&Utilisation logiciel", "", false},
+        {MenuId::Radiators, false, true, "&Heizkörper", "&Corps de chauffe", "", false},
+        {MenuId::Valve, false, true, "&Voreinstellorgan", "Valve pré&réglage", "", false},
+        {MenuId::Manual, false, false, "&Handbuch...", "&Manuel...", "", false},
+    };
+    return menu;
+}
+
+std::string_view MenuCaption(MenuId id, Language lang) {
+    for (const MenuEntry& e : MainMenu())
+        if (e.id == id) return Tr(lang, e.de, e.fr);
+    return {};
+}
+
+SummaryValues MakeSummary(const Project& p) {
+    SummaryValues v;
+    const Basics& b = p.basics;
+    const BuildingResults& r = p.results;
+    const bool valid = IsSet(r.valid);
+    v.caption = std::string(versionLine) + "      " + p.name;
+    v.tvTr = b.Tvn == 0 ? "." : Whole(Floor(b.Tvn + 0.5f)) + " / " + Whole(Floor(b.Trn + 0.5f)) + "  °C";
+    v.diDe = b.Di > 0 ? NumberText(b.Di) + " / " + NumberText(b.De) + "  mm" : ".";
+    v.mdot = valid ? Whole(Floor(r.mdotSum + 0.5f)) + "  kg/h" : ".";
+    v.dp = valid ? NumberText(static_cast<float>(Floor(b.dp / 100.0f + 0.5f)) / 10.0f) + "  kPa" : ".";
+    v.area = valid ? Whole(Floor(r.AFsum + 0.5f)) + "  m2" : ".";
+    v.radiators = (valid ? NumberText(r.nRadiators) + "     " : std::string(".     ")) + p.catalogA.fabrikat;
+    v.valve = p.valve.fabrikat.empty() ? "." : TextLeft(p.valve.fabrikat, 90);
+    v.saveDate = p.object.line[35].empty() ? "." : p.object.line[35];
+    return v;
+}
+
+std::string FileInfoProjectOpened(Language l, const std::string& path, const std::string& objectLine0) {
+    return S(Tr(l, "Datei  ", "Fichier  ")) + path + S(Tr(l, "  geöffnet      ", "  ouvert      ")) + objectLine0;
+}
+
+std::string FileInfoSaved(Language l, const std::string& path, const std::string& hhmm) {
+    return S(Tr(l, "Datei  ", "Fichier  ")) + path + S(Tr(l, "  gespeichert  ", "  enregistré  ")) + hhmm;
+}
+
+std::string FileInfoLoaded(Language l, const std::string& path, const std::string& name) {
+    return S(Tr(l, "Datei  ", "Fichier  ")) + path + S(Tr(l, "  geöffnet      ", "  ouvert      ")) + name;
+}
+
+std::string FileInfoImported(Language l, const std::string& path, const std::string& hhmm,
+                             const std::string& firstObjectLine) {
+    return S(Tr(l, "Datei  ", "Fichier  ")) + path + S(Tr(l, "  geöffnet  ", "  ouvert  ")) + hhmm + "      " +
+           firstObjectLine;
+}
+
+Question NewProjectQuestion(Language l, const std::string& name) {
+    Question q;
+    q.text = l == Language::German ? "Alte Daten " + name + " löschen?"
+                                   : "Supprimer les données résidentes " + name + " ?";
+    q.title = S(Tr(l, "Neues Projekt", "Nouveau projet"));
+    q.buttons = Buttons::YesNo;
+    q.defaultAnswer = Answer::No;
+    q.icon = Icon::Critical;
+    return q;
+}
+
+Question OpenProjectQuestion(Language l, const std::string& name) {
+    Question q = NewProjectQuestion(l, name);
+    if (l == Language::German) q.text = "Residente Daten " + name + " löschen ?";
+    return q;
+}
+
+Question ExitQuestion(Language l, bool unsavedChanges) {
+    Question q;
+    q.title = std::string(versionLine) + S(Tr(l, "      Beenden", "      Fermer"));
+    q.buttons = Buttons::YesNo;
+    if (unsavedChanges) {
+        q.text = S(Tr(l, "Achtung, nicht gespeicherte Daten gehen verloren.  Beenden?",
+                      "Attention, les données non enregistrées seront perdues.  Fermer?"));
+        q.defaultAnswer = Answer::No;
+        q.icon = Icon::Critical;
+    } else {
+        q.text = S(Tr(l, "Beenden ?", "Fermer ?"));
+        q.defaultAnswer = Answer::Yes;
+        q.icon = Icon::None;
+    }
+    return q;
+}
+
+bool AutosaveDue(Flag changed, int nowMinute, int16_t& lastAutosaveMinute) {
+    if (IsSet(changed) && nowMinute > lastAutosaveMinute + 10) {
+        lastAutosaveMinute = static_cast<int16_t>(nowMinute);
+        return true;
+    }
+    lastAutosaveMinute = 0;
+    return false;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view tail) {
+    if (tail.size() > text.size()) return false;
+    std::string_view end = text.substr(text.size() - tail.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(end[i])) != std::toupper(static_cast<unsigned char>(tail[i])))
+            return false;
+    }
+    return true;
+}
+
+std::string ProjectPathFromCommandLine(std::string_view commandLine) {
+    std::string text(commandLine);
+    if (TextLength(text) > 2) text = TextMid(text, 1, TextLength(text) - 2);
+    return EndsWithNoCase(text, ".DQ") ? text : std::string();
+}
+
+bool IsHeatLoadHandOver(std::string_view text) { return EndsWithNoCase(text, ".DK"); }
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    const char last = folder.back();
+    return (last == '/' || last == '\\') ? folder + name : folder + "/" + name;
+}
+
+std::string DialogPath(const std::string& settingFolder, const std::string& programFolder,
+                       const std::string& pattern) {
+    return JoinPath(settingFolder.empty() ? programFolder : settingFolder, pattern);
+}
+
+std::string ProposedSaveAsPath(const Project& p, const std::string& settingFolder,
+                               const std::string& programFolder) {
+    if (EndsWithNoCase(p.filePath, ".DQ")) return p.filePath;
+    return JoinPath(settingFolder.empty() ? programFolder : settingFolder, p.name + ".dq");
+}
+
+std::string FolderOfPath(const std::string& path) {
+    std::string folder = path;
+    while (!folder.empty() && folder.back() != '/' && folder.back() != '\\' && folder.back() != ':')
+        folder.pop_back();
+    return folder;
+}
+
+DialogTexts OpenDialogTexts(OpenKind kind, Language l) {
+    const std::string v = versionLine;
+    switch (kind) {
+    case OpenKind::Project:
+        return {v + S(Tr(l, "      Oeffnen QEM", "      Ouvrir QEM")),
+                S(Tr(l, "QEM-Dateien  *.dq|*.dq", "Fichiers QEM  *.dq|*.dq")), ""};
+    case OpenKind::Catalogue:
+        return {v + S(Tr(l, "      Oeffnen Heizkörper-Katalog", "      Ouvrir catalogue corps de chauffe")),
+                S(Tr(l, "HK-Dateien  H*.txt|H*.txt", "Fichiers CC  H*.txt|H*.txt")), ""};
+    case OpenKind::Valve:
+        return {v + S(Tr(l, "      Oeffnen Voreinstellorgan", "      Ouvrir valve de préréglage")),
+                S(Tr(l, "VE-Dateien  V*.txt|V*.txt", "Fichiers VE  V*.txt|V*.txt")), ""};
+    case OpenKind::HeatLoad:
+        return {v + S(Tr(l, "      Oeffnen KILNO", "      Ouvrir KILNO")),
+                S(Tr(l, "KILNO-Dateien  *.dk|*.dk", "Fichiers KILNO  *.dk|*.dk")), ""};
+    }
+    return {};
+}
+
+DialogTexts SaveAsDialogTexts(Language l) {
+    return {std::string(versionLine) + S(Tr(l, "      Speichern unter", "      Enregistrer sous")),
+            S(Tr(l, "QEM-Dateien  *.dq|*.dq", "Fichiers QEM  *.dq|*.dq")), ""};
+}
+
+DialogTexts ManualDialogTexts(Language l) {
+    return {std::string(versionLine) + S(Tr(l, "      Handbuch", "      Manuel")),
+            S(Tr(l, "Hilfe-Dateien  *.hlp,  *.bmp|?_*.??p|Fichiers d'aide  *.hlp,  *.bmp|? *.??p",
+                 "Fichiers d'aide  *.hlp,  *.bmp|? *.??p|Hilfe-Dateien  *.hlp,  *.bmp|?_*.??p")),
+            S(Tr(l, "?_*.??p", "? *.??p"))};
+}
+
+}  // namespace qem

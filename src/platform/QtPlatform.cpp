@@ -1,0 +1,167 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/QtText.h"
+
+namespace qem {
+
+namespace {
+
+QMessageBox::StandardButton ToButton(Answer a) {
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon ToIcon(Icon i) {
+    switch (i) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToButtons(Buttons b) {
+    switch (b) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// Splits "folder/name" into the folder a dialog starts in and the name it
+// proposes; a wildcard name proposes nothing.
+void StartIn(QFileDialog& d, const std::string& initialPath) {
+    const QFileInfo info(ToQ(initialPath));
+    const QString folder = info.path();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) d.setDirectory(folder);
+    const QString name = info.fileName();
+    if (!name.isEmpty() && !name.contains('*') && !name.contains('?')) d.selectFile(name);
+}
+
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& r, bool save) {
+    QFileDialog d(parent, ToQ(r.title));
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setOption(QFileDialog::ReadOnly, false);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    const QStringList filters = ToQ(QtNameFilters(r.filter)).split(";;", Qt::SkipEmptyParts);
+    d.setNameFilters(filters);
+    if (r.filterIndex >= 0 && r.filterIndex < filters.size()) d.selectNameFilter(filters[r.filterIndex]);
+    StartIn(d, r.initialPath);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return FromQ(d.selectedFiles().front());
+}
+
+}  // namespace
+
+std::string QtNameFilters(const std::string& filter) {
+    std::string out;
+    std::size_t start = 0;
+    std::vector<std::string> parts;
+    while (true) {
+        const std::size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string patterns = parts[i + 1];
+        for (char& c : patterns)
+            if (c == ';') c = ' ';
+        if (!out.empty()) out += ";;";
+        out += parts[i] + " (" + patterns + ")";
+    }
+    return out;
+}
+
+QtPlatform::QtPlatform(std::string programFolder, std::string helpFolder)
+    : programFolder_(std::move(programFolder)), helpFolder_(std::move(helpFolder)) {}
+
+Answer QtPlatform::ask(const Question& q) {
+    QMessageBox box(ToIcon(q.icon), ToQ(q.title), ToQ(q.text), ToButtons(q.buttons), parent_);
+    box.setDefaultButton(ToButton(q.defaultAnswer));
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
+    }
+}
+
+void QtPlatform::message(const std::string& text, const std::string& title, Icon icon) {
+    QMessageBox box(ToIcon(icon), ToQ(title), ToQ(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+std::optional<std::string> QtPlatform::openFile(const FileDialogRequest& request) {
+    return RunFileDialog(parent_, request, false);
+}
+
+std::optional<std::string> QtPlatform::saveFile(const FileDialogRequest& request) {
+    return RunFileDialog(parent_, request, true);
+}
+
+std::optional<FontChoice> QtPlatform::chooseFont(const FontRequest& r) {
+    QFont initial(ToQ(r.current.name));
+    if (r.current.size > 0) initial.setPointSizeF(r.current.size);
+    initial.setBold(r.current.bold);
+    QFontDialog::FontDialogOptions options;
+    if (r.fixedPitchOnly) options |= QFontDialog::MonospacedFonts;
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, parent_, QString(), options);
+    if (!ok) return std::nullopt;
+    FontChoice c;
+    c.name = FromQ(f.family());
+    c.bold = f.bold();
+    // The dialog cannot narrow its size list; a size outside the limits is brought inside.
+    float size = static_cast<float>(f.pointSizeF() > 0 ? f.pointSizeF() : f.pointSize());
+    if (size < r.minSize) size = static_cast<float>(r.minSize);
+    if (size > r.maxSize) size = static_cast<float>(r.maxSize);
+    c.size = size;
+    return c;
+}
+
+bool QtPlatform::choosePrinter(QPrinter& printer) {
+    QPrintDialog d(&printer, parent_);
+    d.setOption(QAbstractPrintDialog::PrintToFile, false);
+    d.setOption(QAbstractPrintDialog::PrintSelection, false);
+    d.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    return d.exec() == QDialog::Accepted;
+}
+
+std::string QtPlatform::clipboardText() {
+    QClipboard* c = QGuiApplication::clipboard();
+    return c ? FromQ(c->text()) : std::string();
+}
+
+void QtPlatform::clearClipboard() {
+    if (QClipboard* c = QGuiApplication::clipboard()) c->clear();
+}
+
+LocalDateTime QtPlatform::now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+            t.time().second()};
+}
+
+}  // namespace qem

@@ -1,0 +1,37 @@
+#pragma once
+// The desktop's answers to Platform: Qt message boxes, file, font and printer
+// dialogs, the system clipboard and clock.
+
+#include <QWidget>
+#include <QPointer>
+
+#include "platform/Platform.h"
+
+namespace qem {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform(std::string programFolder, std::string helpFolder);
+
+    // Dialogs are centred on this window when set.
+    void setParentWindow(QWidget* w) { parent_ = w; }
+
+    Answer ask(const Question& q) override;
+    void message(const std::string& text, const std::string& title, Icon icon) override;
+    std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+    std::optional<FontChoice> chooseFont(const FontRequest& request) override;
+    bool choosePrinter(QPrinter& printer) override;
+    std::string clipboardText() override;
+    void clearClipboard() override;
+    std::string programFolder() override { return programFolder_; }
+    std::string helpFolder() override { return helpFolder_; }
+    LocalDateTime now() override;
+
+private:
+    std::string programFolder_;
+    std::string helpFolder_;
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace qem

@@ -1,0 +1,69 @@
+#pragma once
+// The manual: plain Windows-1252 text files (.hlp) and pictures (.bmp) beside
+// the program. What the viewers show and print is decided here, without a
+// window, so that the line rules can be checked directly.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Language.h"
+
+namespace qem {
+
+inline constexpr int kHelpLines = 380;
+
+enum class HelpTopic {
+    Info,            // main window, object texts
+    Administration,  // settings, catalogue and valve editors, print screen
+    Basics,          // design basics
+    Rooms,           // room editor, overview, comparison, building summary
+};
+
+// "1_Info.hlp" / "1 Info.hlp" and so on, without a folder.
+std::string HelpFileName(HelpTopic topic, Language lang);
+
+struct HelpText {
+    // Lines 1..380 as read (index 0 is line 1); past the end of the file empty.
+    std::array<std::string, kHelpLines> lines{};
+    // What the viewer shows: runs of more than four empty lines cut to four,
+    // each line followed by a line break.
+    std::string shown;
+};
+
+// Reads exactly 380 lines. False with "Fehler beim Oeffnen von " & path & ": "
+// & description in `error` when the file cannot be read.
+bool ReadHelpText(const std::string& path, HelpText& text, std::string& error);
+// The same rules on lines already in memory (Windows-1252 converted).
+HelpText HelpTextFromLines(const std::vector<std::string>& lines);
+
+// "Software QEM-54 dd.mm.yyyy", the last line of a printed help text.
+std::string HelpClosingLine(const std::string& date);
+
+struct HelpPrintSetup {
+    int marginTop = 0;      // empty lines at the top of every page
+    int marginLeft = 0;     // columns every text line is indented
+    float fontSize = 9;     // points; a line needs fontSize / 60 inches
+    float pageHeight = 0;   // inches; below 1 counts as 10.9
+};
+
+// The printed pages, each a list of printed lines (top margin lines included,
+// text lines indented). Paragraph gaps near the page end start a new page;
+// the closing line follows four empty lines after the text.
+std::vector<std::vector<std::string>> LayoutHelpPrint(const std::array<std::string, kHelpLines>& lines,
+                                                      const HelpPrintSetup& setup,
+                                                      const std::string& closingLine);
+
+// Picture series: a name ending in n-N.bmp (one digit each).
+struct PictureSeries {
+    bool isSeries = false;
+    int n = 0;  // this picture
+    int N = 0;  // pictures in the series
+};
+PictureSeries PictureSeriesOf(const std::string& path);
+// The path with its series number replaced by n.
+std::string PictureSeriesPath(const std::string& path, int n);
+int PreviousInSeries(const PictureSeries& s);
+int NextInSeries(const PictureSeries& s);
+
+}  // namespace qem
