@@ -2,6 +2,7 @@
 // Radiator catalogue files "H*.txt" and presetting-valve files "V*.txt".
 
 #include <string>
+#include <string_view>
 
 #include "core/Project.h"
 #include "files/FileOutcome.h"
@@ -18,5 +19,18 @@ FileOutcome LoadValveTable(Project& p, const std::string& path);
 // Writers used by the catalogue and valve editors ("Fehler beim Speichern : " & description on failure).
 FileOutcome WriteCatalogueFile(const RadiatorCatalog& c, const std::string& path);
 FileOutcome WriteValveFile(const PresettingValve& v, const std::string& path);
+
+// The reading steps on a file's bytes, for tests and fuzzing. They return the
+// error description, empty when all was read; what was read stays.
+// Catalogue: name and rows only (no clearing); `asCatalogueB` adds the designation suffix.
+std::string ParseCatalogueBytes(RadiatorCatalog& c, std::string_view bytes, bool asCatalogueB);
+std::string ParseValveBytes(PresettingValve& v, std::string_view bytes);
+
+// Every type gets an empty Typ, Qs 0 and an empty Bem; the other columns stay.
+void ClearCatalogueTypes(RadiatorCatalog& c);
+
+// File contents as Windows-1252 bytes.
+std::string CatalogueFileBytes(const RadiatorCatalog& c);
+std::string ValveFileBytes(const PresettingValve& v);
 
 }  // namespace qem

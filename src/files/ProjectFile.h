@@ -2,6 +2,7 @@
 // The ".dq" project file (also "autosave.dq"): Windows-1252, CR LF.
 
 #include <string>
+#include <string_view>
 
 #include "core/Project.h"
 #include "files/FileOutcome.h"
@@ -25,5 +26,15 @@ FileOutcome AutosaveProjectFile(Project& p, const UserSettings& settings, const 
 
 // The whole file content as Windows-1252 bytes (the writer's single source).
 std::string ProjectFileBytes(const Project& p, int16_t language);
+
+// The reading step of OpenProjectFile on the file's bytes, into a project that
+// the caller has cleared: fills what the file holds and converts an older
+// format version. Returns the error description, empty when all was read; what
+// was read before an error stays.
+std::string ParseProjectBytes(Project& p, UserSettings& settings, std::string_view bytes,
+                              int* versionRead = nullptr);
+
+// The format version a first line gives: abs(LeadingNumber(last three characters)).
+int FormatVersionOf(std::string_view firstLine);
 
 }  // namespace qem

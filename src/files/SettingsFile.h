@@ -2,6 +2,7 @@
 // "Userf.txt": language, printer fonts, margins, page height, folders, author lines.
 
 #include <string>
+#include <string_view>
 
 #include "core/Project.h"
 #include "files/FileOutcome.h"
@@ -15,5 +16,10 @@ FileOutcome WriteSettingsFile(const UserSettings& s, const std::string& path);
 
 // The settings a fresh installation starts with (written as the default "Userf.txt").
 UserSettings DefaultUserSettings();
+
+// The reading step on the file's bytes (error description, empty when all was read).
+std::string ParseSettingsBytes(UserSettings& s, std::string_view bytes);
+// The file content as Windows-1252 bytes.
+std::string SettingsFileBytes(const UserSettings& s);
 
 }  // namespace qem

@@ -1,0 +1,167 @@
+#include "files/CatalogueFile.h"
+
+#include "core/Arithmetic.h"
+#include "core/Text.h"
+#include "files/FieldLines.h"
+#include "files/FileIO.h"
+
+namespace qem {
+namespace {
+
+using files::CheckIndex;
+using files::FieldReader;
+using files::FieldWriter;
+using files::ReadError;
+
+const char* const kHeader[12] = {"Ra", "Typ", "Qs ", "n", "s", "Me  ", "Ve ", "Le ", "dL", "H ", "T ", "min"};
+const char* const kUnits[12] = {"  ", "   ", "W/E", " ", "%", "kg/E", "L/E", "m/E", "E ", "cm", "cm", "%"};
+
+std::string OpenError(const std::string& path, const std::string& description) {
+    return "Fehler beim Öffnen von " + path + ": " + description;
+}
+
+std::string WriteError(const std::string& description) { return "Fehler beim Speichern : " + description; }
+
+template <typename Parse>
+std::string ReadAndParse(const std::string& path, Parse parse) {
+    std::string bytes;
+    std::string failure = files::ReadWholeFile(path, bytes);
+    if (failure.empty()) failure = parse(std::string_view(bytes));
+    return failure;
+}
+
+}  // namespace
+
+void ClearCatalogueTypes(RadiatorCatalog& c) {
+    for (int ra = 1; ra <= kMaxType; ++ra) {
+        c.type[ra].Typ.clear();
+        c.type[ra].Qs = 0;
+        c.type[ra].Bem.clear();
+    }
+}
+
+std::string ParseCatalogueBytes(RadiatorCatalog& c, std::string_view bytes, bool asCatalogueB) {
+    FieldReader in(bytes);
+    try {
+        c.fabrikat = in.Line();
+        in.SkipLines(3);
+        // Rows may come in any order; a row numbered 600 ends the catalogue.
+        int row = 1;
+        while (row <= kMaxType && !in.OnlyBlankRemains()) {
+            const int ra = CheckIndex(in.Int(), 0, kMaxType);
+            RadiatorType& t = c.type[ra];
+            t.Typ = in.Text();
+            t.Qs = in.Single();
+            t.n = in.Single();
+            t.s = in.Int();
+            t.Me = in.Single();
+            t.Ve = in.Single();
+            t.Le = in.Single();
+            t.dL = in.Single();
+            t.H = in.Int();
+            t.T = in.Int();
+            t.min = in.Int();
+            t.Bem = in.Text();
+            if (asCatalogueB) t.Typ = TextLeft(t.Typ + " " + TextLeft(c.fabrikat, 5), 17);
+            row = ra + 1;
+        }
+    } catch (const ReadError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string ParseValveBytes(PresettingValve& v, std::string_view bytes) {
+    FieldReader in(bytes);
+    try {
+        v.fabrikat = in.Line();
+        in.SkipLines(1);
+        v.kvs = in.Single();
+        v.byMassFlow = in.Int();
+        in.SkipLines(1);
+        for (ValveStep& s : v.step) {
+            if (in.OnlyBlankRemains()) {
+                s = ValveStep{};
+                continue;
+            }
+            s.upTo = in.Single();
+            s.setting = in.Text();
+        }
+    } catch (const ReadError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+FileOutcome LoadCatalogueA(Project& p, const std::string& path) {
+    ClearCatalogueTypes(p.catalogA);
+    const std::string failure =
+        ReadAndParse(path, [&](std::string_view b) { return ParseCatalogueBytes(p.catalogA, b, false); });
+    if (!failure.empty()) return FileOutcome::Failed(OpenError(path, failure));
+    for (int r = 1; r <= kMaxRoom; ++r) {
+        Room& rm = p.room[r];
+        for (int g = 0; g < 3; ++g)
+            if (rm.group[g].slot[0].Ra != 0) rm.calcOk = kFalse;
+    }
+    p.results.valid = kFalse;
+    return FileOutcome::Done();
+}
+
+FileOutcome LoadCatalogueB(RadiatorCatalog& b, const std::string& path) {
+    ClearCatalogueTypes(b);
+    const std::string failure =
+        ReadAndParse(path, [&](std::string_view bytes) { return ParseCatalogueBytes(b, bytes, true); });
+    if (!failure.empty()) return FileOutcome::Failed(OpenError(path, failure));
+    return FileOutcome::Done();
+}
+
+FileOutcome LoadValveTable(Project& p, const std::string& path) {
+    const std::string failure =
+        ReadAndParse(path, [&](std::string_view b) { return ParseValveBytes(p.valve, b); });
+    if (!failure.empty()) return FileOutcome::Failed(OpenError(path, failure));
+    for (int r = 1; r <= kMaxRoom; ++r) p.room[r].calcOk = kFalse;
+    p.basics.ok = kFalse;
+    p.results.valid = kFalse;
+    return FileOutcome::Done();
+}
+
+std::string CatalogueFileBytes(const RadiatorCatalog& c) {
+    FieldWriter out;
+    out.Line(c.fabrikat);
+    out.Line("");
+    for (const char* h : kHeader) out.Text(h);
+    out.End();
+    for (const char* u : kUnits) out.Text(u);
+    out.End();
+    for (int ra = 1; ra <= kMaxType; ++ra) {
+        if (!c.typeInUse(ra)) continue;
+        const RadiatorType& t = c.type[ra];
+        out.Int(ra).Text(t.Typ).Single(t.Qs).Single(t.n).Int(t.s).Single(t.Me).Single(t.Ve).Single(t.Le);
+        out.Single(t.dL).Int(t.H).Int(t.T).Int(t.min).Text(t.Bem).End();
+    }
+    return out.take();
+}
+
+std::string ValveFileBytes(const PresettingValve& v) {
+    FieldWriter out;
+    out.Line(v.fabrikat);
+    out.Single(1000).Single(100000).End();
+    out.Single(v.kvs).Int(v.byMassFlow).End();
+    out.Text("bis kv[m3/h] bzw. m'[kg/h]").Text("Voreinstellung").End();
+    for (const ValveStep& s : v.step) out.Single(s.upTo).Text(s.setting).End();
+    return out.take();
+}
+
+FileOutcome WriteCatalogueFile(const RadiatorCatalog& c, const std::string& path) {
+    const std::string failure = files::WriteFileReplacing(path, CatalogueFileBytes(c));
+    if (!failure.empty()) return FileOutcome::Failed(WriteError(failure));
+    return FileOutcome::Done();
+}
+
+FileOutcome WriteValveFile(const PresettingValve& v, const std::string& path) {
+    const std::string failure = files::WriteFileReplacing(path, ValveFileBytes(v));
+    if (!failure.empty()) return FileOutcome::Failed(WriteError(failure));
+    return FileOutcome::Done();
+}
+
+}  // namespace qem

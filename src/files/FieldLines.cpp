@@ -1,0 +1,262 @@
+#include "files/FieldLines.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "core/Format.h"
+#include "core/Text.h"
+
+namespace qem::files {
+namespace {
+
+constexpr char kEndOfFileMark = '\x1a';
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view t) {
+    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+// The decimal forms the files hold: optional sign, digits with an optional
+// point (either side may be empty, not both), optional exponent. Parsed with
+// from_chars so that the user's locale never changes the decimal point.
+bool ParsePlainNumber(std::string_view t, double& value) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    if (i != t.size()) return false;
+    if (t.front() == '+') t.remove_prefix(1);
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large is an overflow; too small to hold is zero.
+        bool negative = t.front() == '-';
+        std::size_t e = t.find_first_of("Ee");
+        bool tiny = e != std::string_view::npos && t.find('-', e) != std::string_view::npos;
+        if (!tiny) throw ReadError(ReadFault::Overflow);
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    return res.ec == std::errc() && res.ptr == t.data() + t.size();
+}
+
+}  // namespace
+
+ReadError::ReadError(ReadFault fault) : std::runtime_error(ReadFaultDescription(fault)), fault_(fault) {}
+
+std::string ReadFaultDescription(ReadFault fault) {
+    switch (fault) {
+        case ReadFault::EndOfFile:
+            return "Eingabe hinter Dateiende";
+        case ReadFault::TypeMismatch:
+            return "Typen unverträglich";
+        case ReadFault::Overflow:
+            return "Überlauf";
+        case ReadFault::IndexRange:
+            break;
+    }
+    return "Index außerhalb des gültigen Bereichs";
+}
+
+int CheckIndex(int value, int lo, int hi) {
+    if (value < lo || value > hi) throw ReadError(ReadFault::IndexRange);
+    return value;
+}
+
+double FieldNumber(std::string_view text) {
+    const std::string_view t = TrimBlanks(text);
+    if (t.empty()) return 0;
+    if (t == "#TRUE#") return -1;
+    if (t == "#FALSE#" || t == "#NULL#") return 0;
+    double v = 0;
+    if (!ParsePlainNumber(t, v)) throw ReadError(ReadFault::TypeMismatch);
+    return v;
+}
+
+float FieldSingle(double value, std::string_view text) {
+    if (std::fabs(value) > static_cast<double>(FLT_MAX)) throw ReadError(ReadFault::Overflow);
+    // Straight from the text to float where possible: no double rounding.
+    std::string_view t = TrimBlanks(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    float f = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), f);
+    if (res.ec == std::errc() && res.ptr == t.data() + t.size()) return f;
+    return static_cast<float>(value);
+}
+
+int16_t FieldInt(double value) {
+    const double r = std::nearbyint(value);
+    if (!(r >= -32768.0 && r <= 32767.0)) throw ReadError(ReadFault::Overflow);
+    return static_cast<int16_t>(r);
+}
+
+bool FieldReader::OnlyBlankRemains() const {
+    for (std::size_t i = pos_; i < data_.size(); ++i) {
+        const char c = data_[i];
+        if (!IsBlank(c) && !IsLineEnd(c) && c != kEndOfFileMark) return false;
+    }
+    return true;
+}
+
+void FieldReader::ConsumeLineEnd() {
+    if (pos_ < data_.size() && data_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    } else if (pos_ < data_.size() && data_[pos_] == '\n') {
+        ++pos_;
+    }
+}
+
+std::string_view FieldReader::RawLine() {
+    if (AtEnd()) throw ReadError(ReadFault::EndOfFile);
+    const std::size_t start = pos_;
+    while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) ++pos_;
+    std::string_view line = data_.substr(start, pos_ - start);
+    ConsumeLineEnd();
+    return line;
+}
+
+std::string FieldReader::Line() { return Cp1252ToUtf8(RawLine()); }
+
+void FieldReader::SkipLines(int n) {
+    for (int i = 0; i < n; ++i) RawLine();
+}
+
+std::string_view FieldReader::Field(bool& quoted) {
+    while (pos_ < data_.size() && IsBlank(data_[pos_])) ++pos_;
+    if (AtEnd() || data_[pos_] == kEndOfFileMark) throw ReadError(ReadFault::EndOfFile);
+    quoted = data_[pos_] == '"';
+    std::string_view content;
+    if (quoted) {
+        const std::size_t start = ++pos_;
+        while (pos_ < data_.size() && data_[pos_] != '"' && !IsLineEnd(data_[pos_])) ++pos_;
+        content = data_.substr(start, pos_ - start);
+        if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
+        // Whatever follows the closing quote up to the delimiter is not part of the text.
+        while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
+    } else {
+        const std::size_t start = pos_;
+        while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
+        content = data_.substr(start, pos_ - start);
+    }
+    if (pos_ < data_.size() && data_[pos_] == ',')
+        ++pos_;
+    else
+        ConsumeLineEnd();
+    return content;
+}
+
+std::string FieldReader::Text() {
+    bool quoted = false;
+    std::string_view t = Field(quoted);
+    return Cp1252ToUtf8(quoted ? t : TrimBlanks(t));
+}
+
+double FieldReader::Number() {
+    bool quoted = false;
+    return FieldNumber(Field(quoted));
+}
+
+float FieldReader::Single() {
+    bool quoted = false;
+    std::string_view t = Field(quoted);
+    return FieldSingle(FieldNumber(t), t);
+}
+
+int16_t FieldReader::Int() { return FieldInt(Number()); }
+
+Flag FieldReader::Bool() { return ToFlag(Number() != 0); }
+
+void FieldReader::Skip(int n) {
+    bool quoted = false;
+    for (int i = 0; i < n; ++i) Field(quoted);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+std::string FileText(std::string_view utf8, bool quotedField) {
+    std::string t(utf8);
+    for (char& c : t) {
+        if (c == '\r' || c == '\n') c = ' ';
+        if (quotedField && c == '"') c = '\'';
+    }
+    return Utf8ToCp1252(t);
+}
+
+}  // namespace
+
+void FieldWriter::Separator() {
+    if (lineOpen_) bytes_ += ',';
+    lineOpen_ = true;
+}
+
+FieldWriter& FieldWriter::Line(std::string_view utf8) {
+    if (lineOpen_) End();
+    bytes_ += FileText(utf8, false);
+    bytes_ += "\r\n";
+    return *this;
+}
+
+FieldWriter& FieldWriter::Text(std::string_view utf8) {
+    Separator();
+    bytes_ += '"';
+    bytes_ += FileText(utf8, true);
+    bytes_ += '"';
+    return *this;
+}
+
+FieldWriter& FieldWriter::Single(float value) {
+    Separator();
+    // NumberText formats through the C library, whose decimal point follows
+    // the process locale (which a desktop toolkit may set); the file's is ".".
+    std::string t = NumberText(value);
+    for (char& c : t)
+        if (c == ',') c = '.';
+    bytes_ += t;
+    return *this;
+}
+
+FieldWriter& FieldWriter::Int(int value) {
+    Separator();
+    bytes_ += std::to_string(value);
+    return *this;
+}
+
+FieldWriter& FieldWriter::Bool(Flag value) {
+    Separator();
+    bytes_ += value != 0 ? "#TRUE#" : "#FALSE#";
+    return *this;
+}
+
+FieldWriter& FieldWriter::Zeros(int n) {
+    for (int i = 0; i < n; ++i) Int(0);
+    return *this;
+}
+
+FieldWriter& FieldWriter::End() {
+    bytes_ += "\r\n";
+    lineOpen_ = false;
+    return *this;
+}
+
+}  // namespace qem::files

@@ -1,0 +1,87 @@
+#pragma once
+// The settings screen: language, printer fonts, margins, page height, data
+// folders and the default architect and author lines. Every change acts at
+// once on the running program; only the save button writes "Userf.txt".
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "core/Project.h"
+#include "platform/Platform.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qem {
+
+// A margin box: the leading number of the text, rounded, when it is below 32000
+// in size; otherwise the margin keeps its value.
+void ApplyMarginText(int16_t& margin, const std::string& text);
+// The page height box: the text as a number, 0 when it is none.
+float PageHeightFromText(const std::string& text);
+
+class SettingsScreen : public QWidget {
+    Q_OBJECT
+public:
+    SettingsScreen(UserSettings& settings, Platform& platform, QWidget* parent = nullptr);
+
+    // Widgets reached by the tests.
+    QComboBox* languageBox() const { return language_; }
+    QLineEdit* fontNameBox(int i) const { return fontName_[i]; }
+    QLabel* fontBoldLabel(int i) const { return fontBold_[i]; }
+    QLabel* fontSizeLabel(int i) const { return fontSize_[i]; }
+    QLineEdit* marginTopBox() const { return marginTop_; }
+    QLineEdit* marginLeftBox() const { return marginLeft_; }
+    QLineEdit* pageHeightBox() const { return pageHeight_; }
+    QLineEdit* folderBox(int i) const { return folder_[i]; }
+    QLineEdit* authorBox(int line) const { return author_[line]; }
+    QPushButton* saveButton() const { return save_; }
+    QString messageLine() const;
+    QString helpLine() const;
+
+    // F2 on a font or folder box.
+    void chooseFont(int i);
+    void chooseFolder(int i);
+    void save();
+    void applyLanguage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void showFonts();
+    void takeLanguage();
+    void relabel(int16_t language);
+
+    UserSettings& settings_;
+    Platform& platform_;
+    QComboBox* language_ = nullptr;
+    std::array<QLineEdit*, 2> fontName_{};
+    std::array<QLabel*, 2> fontBold_{};
+    std::array<QLabel*, 2> fontSize_{};
+    QLineEdit* marginTop_ = nullptr;
+    QLineEdit* marginLeft_ = nullptr;
+    QLineEdit* pageHeight_ = nullptr;
+    std::array<QLineEdit*, 2> folder_{};
+    std::array<QLineEdit*, kAuthorLines> author_{};
+    QPushButton* save_ = nullptr;
+    QLabel* message_ = nullptr;
+    QLabel* help_ = nullptr;
+
+    // Labels, relabelled with the language.
+    QLabel* lLanguage_ = nullptr;
+    std::array<QLabel*, 2> lFont_{};
+    QLabel* lMarginTop_ = nullptr;
+    QLabel* lMarginLeft_ = nullptr;
+    QLabel* lPageHeight_ = nullptr;
+    std::array<QLabel*, 2> lFolder_{};
+    std::array<QLabel*, kAuthorLines> lAuthor_{};
+};
+
+}  // namespace qem
