@@ -396,6 +396,19 @@ TEST(BasicsDerived, DpoMaxOverGroupsInUseOfCalculatedRooms) {
     EXPECT_EQ(p->results.dpoMax, 0);
 }
 
+TEST(BasicsDerived, DpoMaxReadsNoGroupBeyondTheFour) {
+    // A damaged group count must not read past the room's groups.
+    auto p = SoundProject();
+    p->room[1].Qsup = 1;
+    p->room[1].Jmax = 9;
+    p->room[1].group[3].dpo = 2500;
+    p->room[2].Qsup = 1;
+    p->room[2].Jmax = -2;
+    p->room[2].group[0].dpo = 9000;
+    CheckBasics(*p, Language::German);
+    EXPECT_EQ(p->results.dpoMax, 2500);
+}
+
 TEST(BasicsCheck, ArithmeticFailureEndsTheCheckWithFehler) {
     // A negative covering resistance over the lines is reported by the zone
     // check and then cannot be raised to the power 2/3 by the characteristic.
