@@ -68,6 +68,12 @@ std::string_view MenuCaption(MenuId id, Language lang) {
     return {};
 }
 
+bool RoomsMenuOpensOverview(const Project& p) {
+    for (int r = 1; r <= kMaxRoom; ++r)
+        if (p.room[r].QhlImp != 0 || p.room[r].Qsup != 0) return true;
+    return false;
+}
+
 SummaryValues MakeSummary(const Project& p) {
     SummaryValues v;
     const Basics& b = p.basics;

@@ -49,6 +49,10 @@ struct MenuEntry {
 const std::vector<MenuEntry>& MainMenu();
 std::string_view MenuCaption(MenuId id, Language lang);
 
+// The rooms entry opens the room overview when some room has an imported heat
+// load or a supply value, otherwise the room editor.
+bool RoomsMenuOpensOverview(const Project& p);
+
 // ---- Summary ----------------------------------------------------------------
 
 struct SummaryValues {

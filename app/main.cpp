@@ -1,0 +1,36 @@
+// The desktop program: qem [PROJECT.dq]
+
+#include <QApplication>
+#include <memory>
+
+#include "core/MainWindow.h"
+#include "platform/ProgramFolders.h"
+#include "platform/QtPlatform.h"
+#include "platform/QtText.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("qem");
+
+    const qem::ProgramFolders folders =
+        qem::LocateProgramFolders(qem::FromQ(QCoreApplication::applicationDirPath()));
+    qem::SeedProgramFolder(folders);
+    qem::QtPlatform platform(folders.program, folders.help);
+
+    // The start-up rule expects the path as a quoted command line; a shell
+    // has usually taken the quotes away already, so they are put back.
+    std::string commandLine;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) {
+        const QString& path = args.at(1);
+        const bool quoted = path.size() > 2 && path.startsWith('"') && path.endsWith('"');
+        commandLine = qem::FromQ(quoted ? path : '"' + path + '"');
+    }
+
+    auto workspace = std::make_unique<qem::Workspace>();
+    qem::MainWindow window(*workspace, platform);
+    platform.setParentWindow(&window);
+    if (!window.startUp(commandLine)) return 1;
+    window.show();
+    return app.exec();
+}

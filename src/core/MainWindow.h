@@ -1,0 +1,101 @@
+#pragma once
+// The main window: menu bar, project summary and file-info line. It owns the
+// life of the project in the run: start-up, "Neu", open, save, the catalogue
+// and valve loads, the heat-load import, autosave and exit. The decisions are
+// the rules of core/Shell.h; this class puts them on screen and talks to the
+// platform.
+//
+// Screens of other subsystems hook in with setScreenOpener(); an entry
+// without an opener stays disabled.
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/Project.h"
+#include "core/Shell.h"
+#include "platform/Platform.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace qem {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(Workspace& ws, Platform& platform, QWidget* parent = nullptr);
+
+    // Start-up after the window is created: settings, clipboard hand-over,
+    // command line. False when the settings could not be read; the program ends.
+    bool startUp(const std::string& commandLine);
+
+    void newProject();
+    void openProject();
+    void openCatalogueA();
+    void openCatalogueB();
+    void openValveTable();
+    void importHeatLoad();
+    void saveProject();
+    void saveProjectAs();
+    void printReports();
+    void openObjectTexts();
+    void openSettings();
+    void openManual();
+
+    // The heat-load import on a given file (the menu's choice or a hand-over).
+    void importFrom(const std::string& path);
+
+    // Run by the room editor and the basics screen when they stop being active.
+    void autosaveCheck();
+
+    void applyLanguage();
+    void refreshSummary();
+    void setComparisonAllowed(bool allowed);
+    void setScreenOpener(MenuId id, std::function<void()> opener);
+
+    // The printer chosen before the reports window opens.
+    using ReportsOpener = std::function<void(QPrinter&)>;
+    void setReportsOpener(ReportsOpener opener);
+
+    QAction* action(MenuId id) const;
+    QMenu* menu(MenuId id) const;
+    QString fileInfo() const;
+    QString summaryValue(const char* row) const;
+    int16_t lastAutosaveMinute() const { return lastAutosaveMinute_; }
+    const std::string& dialogPath() const { return dialogPath_; }
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    Language lang() const;
+    std::string hhmm();
+    std::string today();
+    void closeOtherWindows();
+    void setFileInfo(const std::string& text);
+    void writeAutosave();
+    void updateEntryStates();
+    // Shows an open dialog of a kind at the dialog path; false on cancel.
+    bool chooseFile(OpenKind kind);
+    void reportFailure(const std::string& message);
+
+    Workspace& ws_;
+    Platform& platform_;
+    std::string dialogPath_;
+    int16_t lastAutosaveMinute_ = 0;
+    bool comparisonAllowed_ = false;
+    std::map<MenuId, QAction*> actions_;
+    std::map<MenuId, QMenu*> menus_;
+    std::map<MenuId, std::function<void()>> openers_;
+    ReportsOpener reportsOpener_;
+    std::map<std::string, QLabel*> labels_;
+    std::map<std::string, QLabel*> values_;
+    QLabel* fileInfo_ = nullptr;
+};
+
+}  // namespace qem

@@ -1,0 +1,268 @@
+#include "files/SettingsScreen.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "core/Format.h"
+#include "core/Language.h"
+#include "core/Shell.h"
+#include "files/SettingsFile.h"
+#include "platform/QtText.h"
+#include "texts/HelpViewer.h"
+
+namespace qem {
+
+void ApplyMarginText(int16_t& margin, const std::string& text) {
+    const double v = LeadingNumber(text);
+    if (std::fabs(v) < 32000) margin = RoundInt(v);
+}
+
+float PageHeightFromText(const std::string& text) {
+    double v = 0;
+    if (!ParseNumber(text, v) || !std::isfinite(v) || std::fabs(v) > 3.0e38) return 0;
+    return static_cast<float>(v);
+}
+
+namespace {
+
+// Author lines with a field on the screen: architect block, then author block.
+constexpr std::array<int, 10> kAuthorFields = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11};
+
+bool ShortAuthorLine(int line) { return line == 3 || line == 5 || line == 9 || line == 11; }
+
+std::string_view AuthorLabel(int line, Language l) {
+    switch (line) {
+    case 0: return Tr(l, "Architekt", "Architecte");
+    case 6: return Tr(l, "Verfasser", "Auteur");
+    case 1:
+    case 7: return Tr(l, "Sachbearbeitung", "Personne en charge");
+    case 2:
+    case 8: return "Adresse";
+    case 3:
+    case 9: return "Tel";
+    default: return "E-mail";
+    }
+}
+
+}  // namespace
+
+SettingsScreen::SettingsScreen(UserSettings& settings, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), settings_(settings), platform_(platform) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+
+    lLanguage_ = new QLabel(this);
+    language_ = new QComboBox(this);
+    language_->addItems({"deutsch", QString::fromUtf8("français")});
+    language_->setCurrentIndex(settings_.language == 0 ? 0 : 1);
+    language_->installEventFilter(this);
+    connect(language_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { relabel(static_cast<int16_t>(index)); });
+    grid->addWidget(lLanguage_, row, 0);
+    grid->addWidget(language_, row++, 1);
+
+    for (int i = 0; i < 2; ++i) {
+        lFont_[i] = new QLabel(this);
+        fontName_[i] = new QLineEdit(this);
+        fontName_[i]->setReadOnly(true);
+        fontName_[i]->installEventFilter(this);
+        fontBold_[i] = new QLabel(this);
+        fontSize_[i] = new QLabel(this);
+        grid->addWidget(lFont_[i], row, 0);
+        grid->addWidget(fontName_[i], row, 1);
+        grid->addWidget(fontBold_[i], row, 2);
+        grid->addWidget(fontSize_[i], row++, 3);
+    }
+
+    auto numberBox = [this](QLabel*& label, QLineEdit*& box, const QString& text) {
+        label = new QLabel(this);
+        box = new QLineEdit(text, this);
+        box->installEventFilter(this);
+    };
+    numberBox(lMarginTop_, marginTop_, QString::number(settings_.marginTop));
+    numberBox(lMarginLeft_, marginLeft_, QString::number(settings_.marginLeft));
+    numberBox(lPageHeight_, pageHeight_, ToQ(NumberText(settings_.pageHeight)));
+    connect(marginTop_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { ApplyMarginText(settings_.marginTop, FromQ(t)); });
+    connect(marginLeft_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { ApplyMarginText(settings_.marginLeft, FromQ(t)); });
+    connect(pageHeight_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { settings_.pageHeight = PageHeightFromText(FromQ(t)); });
+    for (auto [label, box] : {std::pair{lMarginTop_, marginTop_}, std::pair{lMarginLeft_, marginLeft_},
+                              std::pair{lPageHeight_, pageHeight_}}) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row++, 1);
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        lFolder_[i] = new QLabel(this);
+        folder_[i] = new QLineEdit(ToQ(i == 0 ? settings_.pathProject : settings_.pathImport), this);
+        folder_[i]->installEventFilter(this);
+        connect(folder_[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
+            (i == 0 ? settings_.pathProject : settings_.pathImport) = FromQ(t);
+        });
+        grid->addWidget(lFolder_[i], row, 0);
+        grid->addWidget(folder_[i], row++, 1, 1, 3);
+    }
+
+    QFont console("Lucida Console", 9);
+    console.setStyleHint(QFont::TypeWriter);
+    if (!QFontInfo(console).fixedPitch()) {
+        console = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        console.setPointSize(9);
+    }
+    for (int line : kAuthorFields) {
+        lAuthor_[line] = new QLabel(this);
+        author_[line] = new QLineEdit(ToQ(settings_.authorText[line]), this);
+        author_[line]->setFont(console);
+        author_[line]->setMaxLength(ShortAuthorLine(line) ? 38 : 90);
+        connect(author_[line], &QLineEdit::textEdited, this,
+                [this, line](const QString& t) { settings_.authorText[line] = FromQ(t); });
+        grid->addWidget(lAuthor_[line], row, 0);
+        grid->addWidget(author_[line], row++, 1, 1, 3);
+    }
+
+    save_ = new QPushButton(this);
+    connect(save_, &QPushButton::clicked, this, &SettingsScreen::save);
+    message_ = new QLabel(this);
+    help_ = new QLabel(this);
+    grid->addWidget(save_, row, 0);
+    grid->addWidget(message_, row++, 1, 1, 3);
+    grid->addWidget(help_, row++, 0, 1, 4);
+
+    showFonts();
+    relabel(settings_.language);
+}
+
+QString SettingsScreen::messageLine() const { return message_->text(); }
+QString SettingsScreen::helpLine() const { return help_->text(); }
+
+void SettingsScreen::applyLanguage() { relabel(language_->currentIndex() == 0 ? 0 : 1); }
+
+void SettingsScreen::relabel(int16_t language) {
+    const Language l = LanguageFromSetting(language);
+    setWindowTitle(ToQ(std::string(versionLine) + std::string(Tr(l, "      Konfigurieren Programmbenutzung",
+                                                                   "      Configurer l'utilisation du logiciel"))));
+    lLanguage_->setText(ToQ(Tr(l, "Sprache", "Langue")));
+    lFont_[0]->setText(ToQ(Tr(l, "Normalschrift", "Caractères normaux")));
+    lFont_[1]->setText(ToQ(Tr(l, "Titelschrift", "Caractères titres")));
+    lMarginTop_->setText(ToQ(Tr(l, "Rand oben", "Marge en haut")));
+    lMarginLeft_->setText(ToQ(Tr(l, "Rand links", "Marge à gauche")));
+    lPageHeight_->setText(ToQ(Tr(l, "Seitenhöhe", "Hauteur de la page")));
+    lFolder_[0]->setText(ToQ(Tr(l, "Pfad QEM-Daten", "Chemin d'accès QEM")));
+    lFolder_[1]->setText(ToQ(Tr(l, "Pfad Kilno-Daten", "Chemin d'accès Kilno")));
+    for (int line : kAuthorFields) lAuthor_[line]->setText(ToQ(AuthorLabel(line, l)));
+    save_->setText(ToQ(Tr(l, "&Speichern", "Enregi&strer")));
+    help_->setText(ToQ(Tr(l, " F1 = Hilfe", " F1 = Aide")));
+    showFonts();
+}
+
+void SettingsScreen::showFonts() {
+    const Language l = LanguageFromSetting(language_->currentIndex() == 0 ? 0 : 1);
+    for (int i = 0; i < 2; ++i) {
+        fontName_[i]->setText(ToQ(settings_.fontName[i]));
+        fontBold_[i]->setText(ToQ(IsSet(settings_.fontBold[i]) ? "Fett" : "Standard"));
+        fontSize_[i]->setText(ToQ(NumberText(settings_.fontSize[i])));
+    }
+}
+
+void SettingsScreen::takeLanguage() { settings_.language = language_->currentIndex() == 0 ? 0 : 1; }
+
+void SettingsScreen::chooseFont(int i) {
+    FontRequest r;
+    r.current = {settings_.fontName[i], IsSet(settings_.fontBold[i]), settings_.fontSize[i]};
+    r.fixedPitchOnly = i == 0;
+    r.minSize = i == 0 ? 7 : 8;
+    r.maxSize = i == 0 ? 12 : 14;
+    const std::optional<FontChoice> c = platform_.chooseFont(r);
+    if (!c) return;
+    settings_.fontName[i] = c->name;
+    settings_.fontBold[i] = ToFlag(c->bold);
+    settings_.fontSize[i] = c->size;
+    showFonts();
+}
+
+void SettingsScreen::chooseFolder(int i) {
+    const Language l = LanguageFromSetting(language_->currentIndex() == 0 ? 0 : 1);
+    FileDialogRequest r;
+    if (i == 0) {
+        r.title = std::string(Tr(l, "Suchen Pfad QEM-Daten", "Déterminer chemin d'accès QEM"));
+        r.filter = std::string(Tr(l, "QEM-Dateien  *.dq|*.dq", "Fichiers QEM  *.dq|*.dq"));
+        r.initialPath = JoinPath(settings_.pathProject.empty() ? platform_.programFolder() : settings_.pathProject,
+                                 "x.dq");
+    } else {
+        r.title = std::string(Tr(l, "Suchen Pfad KILNO-Daten", "Déterminer chemin d'accès KILNO"));
+        r.filter = std::string(Tr(l, "KILNO-Dateien  *.dk|*.dk", "Fichiers KILNO  *.dk|*.dk"));
+        r.initialPath = JoinPath(settings_.pathImport.empty() ? platform_.programFolder() : settings_.pathImport,
+                                 "x.dk");
+    }
+    const std::optional<std::string> chosen = platform_.saveFile(r);
+    if (!chosen) return;
+    folder_[i]->setText(ToQ(FolderOfPath(*chosen)));
+}
+
+void SettingsScreen::save() {
+    const Language l = LanguageFromSetting(settings_.language);
+    const std::string path = JoinPath(platform_.programFolder(), kSettingsName);
+    const FileOutcome done = WriteSettingsFile(settings_, path);
+    if (!done.ok) {
+        platform_.message(done.message, "", Icon::Critical);
+        return;
+    }
+    message_->setText(ToQ(path + std::string(Tr(l, " gespeichert", " enregistré"))));
+}
+
+bool SettingsScreen::eventFilter(QObject* watched, QEvent* event) {
+    const Language l = LanguageFromSetting(language_->currentIndex() == 0 ? 0 : 1);
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == fontName_[0] || watched == fontName_[1])
+            help_->setText(ToQ(Tr(l, " F1 = Hilfe      F2 = Schrift wählen", " F1 = Aide      F2 = Sélection caractères")));
+        else if (watched == folder_[0] || watched == folder_[1])
+            help_->setText(ToQ(Tr(l, " F1 = Hilfe      F2 = Pfade", " F1 = Aide      F2 = Chemins d'accès")));
+        if (auto* box = qobject_cast<QLineEdit*>(watched);
+            box && (box == marginTop_ || box == marginLeft_ || box == pageHeight_))
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::FocusOut) {
+        help_->setText(ToQ(Tr(l, " F1 = Hilfe", " F1 = Aide")));
+        if (watched == language_) takeLanguage();
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == fontName_[i]) chooseFont(i);
+            if (watched == folder_[i]) chooseFolder(i);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SettingsScreen::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        HelpDesk::showTopic(HelpTopic::Administration);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void SettingsScreen::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) applyLanguage();
+    QWidget::changeEvent(e);
+}
+
+void SettingsScreen::closeEvent(QCloseEvent* e) {
+    takeLanguage();
+    QWidget::closeEvent(e);
+}
+
+}  // namespace qem

@@ -1,0 +1,121 @@
+#include "texts/ObjectTextsScreen.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/Language.h"
+#include "platform/QtText.h"
+#include "texts/HelpViewer.h"
+#include "texts/ObjectTexts.h"
+
+namespace qem {
+
+namespace {
+
+QRect& LastGeometry() {
+    static QRect g;
+    return g;
+}
+
+}  // namespace
+
+ObjectTextsScreen::ObjectTextsScreen(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Window), ws_(ws) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Project& p = ws_.project;
+    snapshot_ = OpenObjectTexts(p, ws_.settings);
+
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    for (const ObjectTextField& f : ObjectTextFields()) {
+        auto* edit = new QLineEdit(this);
+        edit->setFont(fixed);
+        edit->setText(ToQ(p.object.line[f.line]));
+        edit->setMaxLength(f.maxLength);
+        edit->setMinimumWidth(f.place == FieldPlace::FullWidth ? 560 : 260);
+        edit->installEventFilter(this);
+        const int line = f.line;
+        connect(edit, &QLineEdit::textEdited, this, [this, line](const QString& t) {
+            ws_.project.object.line[line] = FromQ(t);
+        });
+        auto* label = new QLabel(this);
+        fields_[line] = edit;
+        labels_[line] = label;
+        switch (f.place) {
+        case FieldPlace::FullWidth:
+            grid->addWidget(label, row, 0);
+            grid->addWidget(edit, row, 1, 1, 3);
+            ++row;
+            break;
+        case FieldPlace::LeftHalf:
+            grid->addWidget(label, row, 0);
+            grid->addWidget(edit, row, 1);
+            break;
+        case FieldPlace::RightHalf:
+            grid->addWidget(label, row, 2);
+            grid->addWidget(edit, row, 3);
+            ++row;
+            break;
+        }
+    }
+    help_ = new QLabel(this);
+    grid->addWidget(help_, row, 0, 1, 4);
+    if (LastGeometry().isValid()) setGeometry(LastGeometry());
+    applyLanguage();
+}
+
+QLineEdit* ObjectTextsScreen::field(int line) const {
+    auto it = fields_.find(line);
+    return it == fields_.end() ? nullptr : it->second;
+}
+
+QString ObjectTextsScreen::helpLine() const { return help_->text(); }
+
+void ObjectTextsScreen::applyLanguage() {
+    const Language l = LanguageFromSetting(ws_.settings.language);
+    setWindowTitle(ToQ(ObjectTextsCaption(l, ws_.project.name)));
+    for (const ObjectTextField& f : ObjectTextFields()) labels_[f.line]->setText(ToQ(ObjectTextLabel(f, l)));
+    help_->setText(ToQ(Tr(l, " F1 = Hilfe", " F1 = Aide")));
+}
+
+bool ObjectTextsScreen::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && event->type() == QEvent::FocusIn) {
+        edit->setStyleSheet("background-color: cyan;");
+    } else if (edit && event->type() == QEvent::FocusOut) {
+        edit->setStyleSheet("background-color: white;");
+        ObjectTextFieldLeft(ws_.project, snapshot_);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ObjectTextsScreen::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) applyLanguage();
+    QWidget::changeEvent(e);
+}
+
+void ObjectTextsScreen::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        HelpDesk::showTopic(HelpTopic::Info);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void ObjectTextsScreen::closeEvent(QCloseEvent* e) {
+    // A field still holding the focus is left by closing.
+    ObjectTextFieldLeft(ws_.project, snapshot_);
+    LastGeometry() = geometry();
+    QWidget::closeEvent(e);
+}
+
+}  // namespace qem
