@@ -1,0 +1,82 @@
+#include "platform/ReportPainter.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace qem::report {
+namespace {
+
+constexpr const char* kFallbackFamily = "DejaVu Sans Mono";
+
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    // Fonts need a GUI application; the batch tool runs without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qem-cli";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);  // lives until the process ends
+}
+
+}  // namespace
+
+QFont ReportFont(const FontSpec& spec) {
+    const QString wanted = QString::fromStdString(spec.name);
+    const QStringList families = QFontDatabase::families();
+    QString family = wanted;
+    if (wanted.isEmpty() || !families.contains(wanted, Qt::CaseInsensitive)) {
+        family = families.contains(QLatin1String(kFallbackFamily))
+                     ? QString::fromLatin1(kFallbackFamily)
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    }
+    QFont font(family);
+    font.setPointSizeF(spec.size > 0 ? spec.size : 10);
+    font.setBold(spec.bold);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void PaintJob(QPainter& painter, QPagedPaintDevice& device, const PrintJob& job) {
+    const double dpiY = device.logicalDpiY();
+    for (std::size_t p = 0; p < job.pages.size(); ++p) {
+        if (p > 0) device.newPage();
+        for (const PrintedLine& line : job.pages[p].lines) {
+            for (const TextRun& run : line.runs) {
+                FontSpec spec = job.setup.font(run.role);
+                spec.bold = run.bold;
+                const QFont font = ReportFont(spec);
+                painter.setFont(font);
+                const QFontMetricsF metrics(font, &device);
+                const double x = (run.column - 1) * metrics.averageCharWidth();
+                const double y = line.y * dpiY + metrics.ascent();
+                painter.drawText(QPointF(x, y), QString::fromStdString(run.text));
+            }
+        }
+    }
+}
+
+std::string PdfBytes(const PrintJob& job) {
+    EnsureGuiApplication();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        writer.setCreator(QStringLiteral("qem"));
+        QPainter painter(&writer);
+        PaintJob(painter, writer, job);
+        painter.end();
+    }
+    const QByteArray& bytes = buffer.data();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace qem::report
