@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "catalogues/PickerList.h"
+
+using namespace qem;
+
+namespace {
+
+std::string Blanks(int n) { return std::string(n, ' '); }
+
+class PickerList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RadiatorType& plain = p.catalogA.type[1];
+        plain.Typ = "Plan 22";
+        plain.Qs = 1234.5f;
+        plain.Bem = "weiss";
+        RadiatorType& added = p.catalogA.type[2];
+        added.Typ = "Kompakt";
+        added.Qs = 980;
+        added.dL = 0.2f;
+        p.catalogA.type[4].Bem = "nur Hinweis";  // a remark only
+        p.catalogA.type[5].Bem = "abc";          // not in use
+        catalogB.type[2] = added;
+        catalogB.type[4].Bem = "nur Hinweis";
+    }
+
+    Project p;
+    RadiatorCatalog catalogB;
+};
+
+TEST_F(PickerList, CatalogueALines) {
+    const auto c = BuildPickerList(PickerMode::HKA, p, catalogB, Language::German);
+    EXPECT_EQ(c.caption, "Heizkörperkatalog");
+    EXPECT_EQ(c.heading, " Ra  Typ             Øs[W/E]");
+    EXPECT_EQ(c.chooseButton, "&Wahl");
+    const std::vector<std::string> expected = {
+        "  1  Plan 22" + Blanks(10) + "1234.5" + "weiss",
+        "  2  Kompakt" + Blanks(10) + " ...  ",
+        Blanks(28) + "nur Hinweis",
+    };
+    EXPECT_EQ(c.lines, expected);
+    EXPECT_EQ(PickedTypeNumber(c.lines[1]), 2);
+    EXPECT_EQ(PickedTypeNumber(c.lines[2]), 0);  // a remark returns no type
+    EXPECT_EQ(PickedTypeNumber(""), 0);          // closed without a choice
+}
+
+TEST_F(PickerList, CatalogueBLines) {
+    const auto c = BuildPickerList(PickerMode::HKB, p, catalogB, Language::French);
+    EXPECT_EQ(c.caption, "Corps de chauffe B");
+    EXPECT_EQ(c.heading, " Ra  Type            Øs[W/E]");
+    EXPECT_EQ(c.chooseButton, "&Choix");
+    const std::vector<std::string> expected = {
+        "  2  Kompakt" + Blanks(10) + "980   ",
+        "  4" + Blanks(25) + "nur Hinweis",
+    };
+    EXPECT_EQ(c.lines, expected);
+    EXPECT_EQ(PickedTypeNumber(c.lines[1]), 4);
+    EXPECT_TRUE(BuildPickerList(PickerMode::HKB, p, RadiatorCatalog{}, Language::German).lines.empty());
+}
+
+TEST_F(PickerList, CeilingGainLines) {
+    auto room = [&](int R, const char* name, float qsup, float qnet, float qu, Flag ok) {
+        Room& rm = p.room[R];
+        rm.Rbez = name;
+        rm.Qsup = qsup;
+        rm.Qnet = qnet;
+        rm.Qu = qu;
+        rm.calcOk = ok;
+    };
+    room(1, "Wohnen", 1200, 1000, 150, kTrue);  // 200 W and 20 % to spare
+    room(2, "Küche", 1050, 1000, 80.4f, kTrue);
+    room(3, "Bad", 900, 800, 70, kFalse);       // last calculation failed
+    room(4, "Flur", 500, 500, 0, kTrue);        // no downward flow
+    room(5, "Gast", 1200, 1000, 99, kTrue);     // little downward flow: offered
+    const auto de = BuildPickerList(PickerMode::QDE, p, catalogB, Language::German);
+    EXPECT_EQ(de.caption, "Deckengewinn");
+    EXPECT_EQ(de.heading, "  R   Raum                      Øu[W]");
+    const std::vector<std::string> expected = {
+        "   1  Wohnen" + Blanks(16) + "   optimieren !",
+        "   2  Küche" + Blanks(17) + "      80",
+        "   5  Gast" + Blanks(18) + "      99",
+    };
+    EXPECT_EQ(de.lines, expected);
+    EXPECT_FLOAT_EQ(PickedCeilingGain(de.lines[0]), 0);
+    EXPECT_FLOAT_EQ(PickedCeilingGain(de.lines[1]), 80);
+
+    const auto fr = BuildPickerList(PickerMode::QDE, p, catalogB, Language::French);
+    EXPECT_EQ(fr.caption, "Apport du plafond");
+    EXPECT_EQ(fr.lines[0], "   1  Wohnen" + Blanks(16) + "   optimiser !");
+    EXPECT_FLOAT_EQ(PickedCeilingGain(fr.lines[0]), 0);
+}
+
+TEST(PickerModes, ReadFromText) {
+    EXPECT_EQ(PickerModeFromText("HKA"), PickerMode::HKA);
+    EXPECT_EQ(PickerModeFromText("QDE"), PickerMode::QDE);
+    EXPECT_FALSE(PickerModeFromText("hka"));
+}
+
+}  // namespace
