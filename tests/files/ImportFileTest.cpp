@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "FilesFixtures.h"
+#include "core/Text.h"
+#include "files/ImportFile.h"
+
+namespace qem {
+namespace {
+
+using testing::LineBuilder;
+using testing::ScratchDir;
+using testing::WriteBytes;
+
+struct ImportRoom {
+    int k;
+    std::string name;
+    int nElem;
+};
+
+// A heat-load file laid out as the reader expects it; skipped lines and fields
+// hold filler.
+std::string ImportFile(int v, const std::vector<ImportRoom>& rooms, int construction = 5, int zoneCount = 2) {
+    LineBuilder f;
+    f << "KILNO Version " + std::to_string(v) + " -" + std::to_string(v);
+    f.Repeat("kopf", 4);
+    f << "1,a" << "17,b";
+    if (v < 52) {
+        f << "999,ende A";
+    } else {
+        f << "999,gewöhnlich" << "9999,ende A";
+    }
+    f.Repeat("zwischen", 2);
+    for (int i = 0; i < 36; ++i) f << "Objekt " + std::to_string(i);
+    f << "450,x,x,x,x,x,x,\"t\"";
+    f.Repeat("", 3);
+    f << std::to_string(construction) << "" << "";
+    f << "10,x,x,x,0.17,x,x,x" << "3,x,x,x,x,x,x,x,1.5" << "" << "" << "";
+    f << "0.35,x,x,x,x,0.8,x,x" << "";
+    f << "Schicht 1" << "Schicht 2" << "Schicht 3";
+    f << "-1" << "" << "";
+    f << "C1" << "C2" << "===";
+    f.Repeat("", 5);
+    f << "x,x,-8.5,x,x,x,x,x";
+    f.Repeat("", 4);
+    f << "x,18,x,x,x,x,x,x" << "" << "";
+    f << std::to_string(zoneCount);
+    f << "EG" << "1,20,x,x,x,x,x,x" << "" << "";
+    f << "OG" << "21,40,x,x,x,x,x,x" << "" << "";
+    f << "" << "";
+    for (const ImportRoom& r : rooms) {
+        f << std::to_string(r.k) << Utf8ToCp1252(r.name) << "#TRUE#" << "x,20,x,x,x,x,x,x";
+        f << "1,2.5,3,4,5,6,7,8,9" << "12.25,x,x,x,x,x,x";
+        f.Repeat("", 5);
+        f << "x,x,x," + std::to_string(100 * r.k + 7) + ",300,x,x,x" << "";
+        f << std::to_string(r.nElem);
+        for (int e = 0; e <= r.nElem; ++e) {
+            f << std::to_string(10 + e) + ",5,4.5,3," + std::to_string(e + 1) + ",0.5,x,\"y\"";
+            f << "x,12,x,1.5,x,x,x,x";
+        }
+    }
+    return f.str();
+}
+
+class Import : public ::testing::Test {
+protected:
+    ScratchDir dir;
+    std::unique_ptr<Project> p = std::make_unique<Project>();
+};
+
+TEST_F(Import, SectionAEndsBy999Or9999AfterVersion) {
+    for (int v : {51, 52}) {
+        ImportReadInfo info;
+        const std::string path = dir.file("Haus" + std::to_string(v) + ".dk");
+        WriteBytes(path, ImportFile(v, {{0, "Gebäude", 0}, {3, "Küche", 2}}));
+        const FileOutcome out = ReadImportFile(*p, path, info);
+        ASSERT_TRUE(out.ok) << v << ": " << out.message;
+        EXPECT_EQ(info.version, v);
+        EXPECT_EQ(info.rooms, (std::vector<int>{0, 3}));
+        const HeatLoadImport& im = p->import;
+        EXPECT_EQ(im.objectLines[0], "Objekt 0");
+        EXPECT_EQ(im.objectLines[35], "Objekt 35");
+        EXPECT_EQ(im.h, 450);
+        EXPECT_EQ(im.construction[5].kind, 10);
+        EXPECT_EQ(im.construction[5].Rs, 0.17f);
+        EXPECT_EQ(im.construction[5].nLayers, 3);
+        EXPECT_EQ(im.construction[5].fb, 1.5f);
+        EXPECT_EQ(im.construction[5].U, 0.35f);
+        EXPECT_EQ(im.construction[5].bFactor, 0.8f);
+        EXPECT_EQ(im.Te, -8.5f);  // the three layer lines were skipped
+        EXPECT_EQ(im.Tg, 18);
+        EXPECT_EQ(im.zoneCount, 2);
+        EXPECT_EQ(im.zone[2].Zon, "OG");
+        EXPECT_EQ(im.zone[2].R2, 40);
+        const Room& b = p->room[0];
+        EXPECT_EQ(b.RbezImp, "Gebäude");
+        EXPECT_EQ(b.QhlImp, 7);
+        EXPECT_EQ(b.nElem, 0);
+        EXPECT_EQ(b.elements[0].kind, 10);  // one element although nElem is 0
+        const Room& r = p->room[3];
+        EXPECT_EQ(r.RbezImp, "Küche");
+        EXPECT_EQ(r.calcOkImp, kTrue);
+        EXPECT_EQ(r.TiImp, 20);
+        EXPECT_EQ(r.dimsImp[1], 2.5f);
+        EXPECT_EQ(r.dimsImp[8], 9);
+        EXPECT_EQ(r.Ar, 12.25f);
+        EXPECT_EQ(r.QhlImp, 307);
+        EXPECT_EQ(r.QarImp, 300);
+        EXPECT_EQ(r.nElem, 2);
+        EXPECT_EQ(r.elements[2].kind, 12);
+        EXPECT_EQ(r.elements[2].constr, 5);
+        EXPECT_EQ(r.elements[2].len, 4.5f);
+        EXPECT_EQ(r.elements[2].wid, 3);
+        EXPECT_EQ(r.elements[2].count, 3);
+        EXPECT_EQ(r.elements[2].deduct, 0.5f);
+        EXPECT_EQ(r.elements[2].Tadj, 12);
+    }
+}
+
+TEST_F(Import, ASecondImportClearsTheFirst) {
+    const std::string first = dir.file("a.dk"), second = dir.file("b.dk");
+    WriteBytes(first, ImportFile(52, {{3, "Küche", 2}}));
+    WriteBytes(second, ImportFile(52, {{4, "Bad", 0}}));
+    p->room[3].Rbez = "eigene";
+    ASSERT_TRUE(ReadImportFile(*p, first).ok);
+    ASSERT_TRUE(ReadImportFile(*p, second).ok);
+    EXPECT_EQ(p->room[3].RbezImp, "");
+    EXPECT_EQ(p->room[3].QhlImp, 0);
+    EXPECT_EQ(p->room[3].nElem, 0);
+    EXPECT_EQ(p->room[3].elements[2].kind, 0);
+    EXPECT_EQ(p->room[3].Rbez, "eigene");  // the project's own fields are untouched
+    EXPECT_EQ(p->room[4].RbezImp, "Bad");
+}
+
+TEST_F(Import, IndicesAboveCapacityAreErrors) {
+    struct Case {
+        std::string bytes;
+        const char* what;
+    };
+    const Case cases[] = {
+        {ImportFile(52, {{3, "x", 0}}, 151), "construction 151"},
+        {ImportFile(52, {{3, "x", 0}}, 5, 151), "151 zones"},
+        {ImportFile(52, {{5001, "x", 0}}), "room 5001"},
+        {ImportFile(52, {{3, "x", 51}}), "element 51"},
+        {ImportFile(52, {{3, "x", -1}}), "negative element count"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.file("bad.dk");
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(ReadImportFile(*p, path).message,
+                  "Fehler beim Öffnen von " + path + ": Index außerhalb des gültigen Bereichs")
+            << c.what;
+    }
+    const std::string text = ImportFile(52, {{3, "x", 1}});
+    const std::string path = dir.file("short.dk");
+    WriteBytes(path, text.substr(0, text.size() - 30));
+    EXPECT_EQ(ReadImportFile(*p, path).message, "Fehler beim Öffnen von " + path + ": Eingabe hinter Dateiende");
+    EXPECT_EQ(p->room[3].QhlImp, 307);  // read before the end
+}
+
+}  // namespace
+}  // namespace qem
