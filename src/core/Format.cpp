@@ -127,12 +127,14 @@ bool ParseNumber(std::string_view text, double& value) {
         if (expDigits == 0) return false;
     }
     if (i != t.size()) return false;
-    std::string s(t);
-    if (s[0] == '+') s.erase(0, 1);
-    // strtod accepts ".5" and "5." as written.
-    char* end = nullptr;
-    value = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(value);
+    // from_chars ignores the process locale (Qt sets LC_NUMERIC from the
+    // environment), so "1.5" reads the same under a German locale.
+    if (t[0] == '+') t.remove_prefix(1);
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
 }
 
 double LeadingNumber(std::string_view text) {

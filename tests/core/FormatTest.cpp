@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 
 #include "core/Arithmetic.h"
@@ -113,6 +114,23 @@ TEST(ParseNumber, FileForms) {
     EXPECT_FALSE(ParseNumber("1,5", v));
     EXPECT_FALSE(ParseNumber("", v));
     EXPECT_FALSE(ParseNumber("E5", v));
+}
+
+}  // namespace
+}  // namespace qem
+
+namespace qem {
+namespace {
+
+TEST(ParseNumber, IgnoresTheProcessLocale) {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
+    double v = 0;
+    EXPECT_TRUE(ParseNumber("1.5", v));
+    EXPECT_EQ(v, 1.5);
+    EXPECT_EQ(LeadingNumber("2.25 m"), 2.25);
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace
