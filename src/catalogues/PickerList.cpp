@@ -11,7 +11,7 @@ std::string TypeLine(const RadiatorCatalog& cat, int ra, bool catalogueA) {
     std::string line;
     if (t.Qs > 0) {
         line = FormatFixed(ra, 3, 0) + "  " + PadRight(t.Typ, 17);
-        // Catalogue A: a type with a length addition is sized with it, so its bare Øs would mislead.
+        // Only catalogue A hides Øs of a type with a length addition.
         line += (catalogueA && t.dL > 0) ? std::string(" ...  ") : PadRight(NumberText(t.Qs), 6);
     } else {
         line = catalogueA ? std::string(28, ' ') : FormatFixed(ra, 3, 0) + std::string(25, ' ');
