@@ -66,8 +66,10 @@ void CopVar(Project& p, int target, int source) {
     // Whole groups: every group field is in the copied list, slots included.
     t.group = s.group;
 
-    const Zone& tz = p.zone[t.ZoneIdx];
-    t.Dis = (!tz.Dis.empty() && source != 0) ? tz.Dis : s.Dis;
+    // A zone number damaged in a file must not reach past the zone table.
+    const bool zoneValid = t.ZoneIdx >= 0 && t.ZoneIdx <= kMaxZone;
+    const bool zoneHasDis = zoneValid && !p.zone[t.ZoneIdx].Dis.empty();
+    t.Dis = (zoneHasDis && source != 0) ? p.zone[t.ZoneIdx].Dis : s.Dis;
 
     p.results.valid = kFalse;
 }

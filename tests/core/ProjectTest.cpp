@@ -165,6 +165,13 @@ TEST_F(ProjectTest, CopVarWithEqualImportedLoadsCopiesTheLoad) {
     EXPECT_EQ(p->room[9].ZoneIdx, 4);
 }
 
+TEST_F(ProjectTest, CopVarSurvivesADamagedZoneNumber) {
+    p->room[2].Dis = "UV9";
+    p->room[9].ZoneIdx = 9999;  // as a damaged file may leave it
+    CopVar(*p, 9, 2);
+    EXPECT_EQ(p->room[9].Dis, "UV9");
+}
+
 TEST(ProjectName, BetweenLastSeparatorAndLastDot) {
     EXPECT_EQ(ProjectNameFromPath("C:\\Daten\\Haus Meier.dq"), "Haus Meier");
     EXPECT_EQ(ProjectNameFromPath("/data/Haus.dq"), "Haus");
