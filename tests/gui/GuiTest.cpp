@@ -1,0 +1,347 @@
+// The desktop screens offscreen, driven through a scripted platform.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+
+#include "ScriptedPlatform.h"
+#include "core/MainWindow.h"
+#include "files/SettingsFile.h"
+#include "files/SettingsScreen.h"
+#include "platform/QtText.h"
+#include "texts/HelpViewer.h"
+#include "texts/ObjectTextsScreen.h"
+
+using namespace qem;
+using qem::test::ScriptedPlatform;
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path).good(); }
+
+// A program folder with a settings file, a workspace and a started main window.
+struct Shell {
+    QTemporaryDir dir;
+    std::string folder = FromQ(dir.path());
+    ScriptedPlatform platform{folder};
+    std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
+    std::unique_ptr<MainWindow> window;
+
+    explicit Shell(int16_t language = 0) {
+        UserSettings s = DefaultUserSettings();
+        s.language = language;
+        WriteSettingsFile(s, path("Userf.txt"));
+        window = std::make_unique<MainWindow>(*ws, platform);
+    }
+    std::string path(const std::string& name) const { return folder + "/" + name; }
+    bool start(const std::string& commandLine = "") { return window->startUp(commandLine); }
+};
+
+}  // namespace
+
+class GuiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsInGermanWithEmptySummary() {
+        Shell s(0);
+        QVERIFY(s.start());
+        MainWindow& w = *s.window;
+        QCOMPARE(w.menu(MenuId::FileMenu)->title(), QString("&Datei"));
+        QCOMPARE(w.action(MenuId::New)->text(), QString("&Neu"));
+        QCOMPARE(w.action(MenuId::New)->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(w.action(MenuId::Exit)->shortcut(), QKeySequence("Ctrl+B"));
+        QCOMPARE(w.action(MenuId::Rooms)->text(), QString::fromUtf8("&Räume"));
+        QCOMPARE(w.windowTitle(), QString("QEM-54      "));
+        for (const char* row : {"tvTr", "diDe", "mdot", "dp", "area", "valve", "saveDate"})
+            QCOMPARE(w.summaryValue(row), QString("."));
+        QCOMPARE(w.findChild<QLabel*>("summaryHeading")->text(), QString("Zusammenfassung"));
+        QVERIFY(!w.action(MenuId::Comparison)->isEnabled());
+        QVERIFY(!w.action(MenuId::OpenCatalogueB)->isEnabled());
+        QVERIFY(!w.action(MenuId::Basics)->isEnabled());  // its screen comes later
+    }
+
+    void startsInFrenchAndFollowsALanguageSwitch() {
+        Shell s(1);
+        QVERIFY(s.start());
+        MainWindow& w = *s.window;
+        QCOMPARE(w.menu(MenuId::FileMenu)->title(), QString("&Fichier"));
+        QCOMPARE(w.action(MenuId::New)->text(), QString("&Nouveau"));
+        QCOMPARE(w.findChild<QLabel*>("summaryHeading")->text(), QString::fromUtf8("Résumé"));
+        QCOMPARE(w.findChild<QLabel*>("subtitle")->text(), QString::fromUtf8("Systèmes  simples  et  combinés"));
+        s.ws->settings.language = 0;
+        w.applyLanguage();  // what becoming active does
+        QCOMPARE(w.action(MenuId::New)->text(), QString("&Neu"));
+    }
+
+    void missingSettingsEndTheStartAndLeaveADefaultFile() {
+        Shell s;
+        QFile::remove(ToQ(s.path("Userf.txt")));
+        QVERIFY(!s.start());
+        QCOMPARE(s.platform.messages.size(), size_t(1));
+        QVERIFY(QString::fromStdString(s.platform.messages[0]).startsWith(ToQ("Fehler beim Oeffnen von " + s.path("Userf.txt") + ": ")));
+        UserSettings again;
+        QVERIFY(ReadSettingsFile(again, s.path("Userf.txt")).ok);
+    }
+
+    void newWithUnsavedChangesAnsweredNoKeepsTheData() {
+        Shell s;
+        QVERIFY(s.start());
+        s.ws->project.name = "Haus";
+        s.ws->project.room[3].Rbez = "Bad";
+        s.ws->project.changed = kTrue;
+        s.platform.answers = {Answer::No};
+        s.window->newProject();
+        QCOMPARE(s.platform.asked.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(s.platform.asked[0].text), QString::fromUtf8("Alte Daten Haus löschen?"));
+        QCOMPARE(s.platform.asked[0].defaultAnswer, Answer::No);
+        QCOMPARE(s.ws->project.room[3].Rbez, std::string("Bad"));
+        QCOMPARE(s.ws->project.changed, kTrue);
+
+        s.platform.answers = {Answer::Yes};
+        s.window->newProject();
+        QVERIFY(s.ws->project.room[3].Rbez.empty());
+        QCOMPARE(s.ws->project.changed, kFalse);
+        QVERIFY(s.window->fileInfo().isEmpty());
+    }
+
+    void saveOfANewProjectIsRefusedSaveAsWritesAndOpenReadsBack() {
+        Shell s;
+        QVERIFY(s.start());
+        s.ws->project.object.line[0] = "Musterhaus";
+        s.ws->project.room[1].Rbez = "Wohnen";
+        s.ws->project.changed = kTrue;
+        s.window->saveProject();
+        QCOMPARE(s.platform.messages.size(), size_t(1));
+        QCOMPARE(s.platform.messages[0], std::string("NICHT gespeichert: Dateiname inkorrekt"));
+        QCOMPARE(s.ws->project.changed, kTrue);
+
+        const std::string target = s.path("Haus.dq");
+        s.platform.chosenFiles = {target};
+        s.window->saveProjectAs();
+        QCOMPARE(s.platform.fileRequests.back().title, std::string("QEM-54      Speichern unter"));
+        QCOMPARE(s.platform.fileRequests.back().filter, std::string("QEM-Dateien  *.dq|*.dq"));
+        QVERIFY(s.platform.fileRequests.back().confirmOverwrite);
+        QVERIFY(Exists(target));
+        QCOMPARE(s.window->fileInfo(), ToQ("Datei  " + target + "  gespeichert  09:05"));
+        QCOMPARE(s.ws->project.changed, kFalse);
+        QCOMPARE(s.window->summaryValue("saveDate"), QString("01.03.2024"));
+
+        s.platform.chosenFiles = {target};
+        s.window->openProject();
+        QCOMPARE(s.platform.fileRequests.back().initialPath, s.path("*.dq"));
+        QCOMPARE(s.platform.fileRequests.back().title, std::string("QEM-54      Oeffnen QEM"));
+        QCOMPARE(s.ws->project.room[1].Rbez, std::string("Wohnen"));
+        QCOMPARE(s.window->fileInfo(), ToQ("Datei  " + target + "  geöffnet      Musterhaus"));
+        QCOMPARE(s.window->windowTitle(), QString("QEM-54      Haus"));
+    }
+
+    void cancelledOpenLeavesAnEmptyProject() {
+        Shell s;
+        QVERIFY(s.start());
+        s.ws->project.room[2].Rbez = "Flur";
+        s.window->openProject();  // unchanged project: no question, then cancel
+        QVERIFY(s.platform.asked.empty());
+        QVERIFY(s.ws->project.room[2].Rbez.empty());
+    }
+
+    void autosaveFollowsTheTenMinuteRule() {
+        Shell s;
+        QVERIFY(s.start());
+        const std::string autosave = s.path("autosave.dq");
+        s.ws->project.room[1].Rbez = "Wohnen";
+        s.ws->project.changed = kTrue;
+        s.platform.clock.hour = 10;
+        s.platform.clock.minute = 0;
+        s.window->autosaveCheck();
+        QVERIFY(Exists(autosave));
+        QCOMPARE(s.window->lastAutosaveMinute(), int16_t(600));
+        QCOMPARE(s.ws->project.changed, kTrue);  // an autosave is no save
+        QVERIFY(s.window->fileInfo().isEmpty());
+
+        QFile::remove(ToQ(autosave));
+        s.platform.clock.minute = 5;
+        s.window->autosaveCheck();
+        QVERIFY(!Exists(autosave));
+        QCOMPARE(s.window->lastAutosaveMinute(), int16_t(0));
+
+        s.platform.clock.minute = 6;
+        s.window->autosaveCheck();
+        QVERIFY(Exists(autosave));
+    }
+
+    void exitWithUnsavedChangesAnsweredYesWritesOnlyTheAutosave() {
+        Shell s;
+        QVERIFY(s.start());
+        s.ws->project.room[1].Rbez = "Wohnen";
+        s.ws->project.filePath = s.path("Haus.dq");
+        s.ws->project.changed = kTrue;
+        s.platform.answers = {Answer::Yes};
+        QVERIFY(s.window->close());
+        QCOMPARE(s.platform.asked.back().title, std::string("QEM-54      Beenden"));
+        QVERIFY(Exists(s.path("autosave.dq")));
+        QVERIFY(!Exists(s.path("Haus.dq")));
+    }
+
+    void exitAnsweredNoKeepsRunning() {
+        Shell s;
+        QVERIFY(s.start());
+        s.window->show();
+        s.platform.answers = {Answer::No};
+        QVERIFY(!s.window->close());
+        QCOMPARE(s.platform.asked.back().text, std::string("Beenden ?"));
+        QVERIFY(s.window->isVisible());
+        QVERIFY(!Exists(s.path("autosave.dq")));
+    }
+
+    void clipboardHandOverImportsAndEmptiesTheClipboard() {
+        Shell s;
+        const std::string dk = s.path("Fehlt.dk");
+        s.platform.clipboard = dk;
+        QVERIFY(s.start());
+        QVERIFY(s.platform.clipboard.empty());
+        // The file does not exist: the import ran and reported it.
+        QCOMPARE(s.platform.messages.size(), size_t(1));
+        QVERIFY(ToQ(s.platform.messages[0]).startsWith(ToQ("Fehler beim Öffnen von " + dk)));
+        QVERIFY(!s.window->action(MenuId::Comparison)->isEnabled());
+
+        Shell other;
+        other.platform.clipboard = "irgendein Text";
+        QVERIFY(other.start());
+        QCOMPARE(other.platform.clipboard, std::string("irgendein Text"));
+        QVERIFY(other.platform.messages.empty());
+    }
+
+    void commandLineOpensAQuotedProject() {
+        Shell s;
+        QVERIFY(s.start());
+        s.ws->project.room[4].Rbez = "Zimmer";
+        s.platform.chosenFiles = {s.path("Demo.dq")};
+        s.window->saveProjectAs();
+
+        Shell quoted;
+        QFile::copy(ToQ(s.path("Demo.dq")), ToQ(quoted.path("Demo.dq")));
+        QVERIFY(quoted.start("\"" + quoted.path("Demo.dq") + "\""));
+        QCOMPARE(quoted.ws->project.room[4].Rbez, std::string("Zimmer"));
+
+        Shell bare;
+        QFile::copy(ToQ(s.path("Demo.dq")), ToQ(bare.path("Demo.dq")));
+        QVERIFY(bare.start(bare.path("Demo.dq")));
+        QVERIFY(bare.ws->project.room[4].Rbez.empty());
+    }
+
+    void settingsScreenRoundTrip() {
+        Shell s;
+        QVERIFY(s.start());
+        UserSettings& set = s.ws->settings;
+        set.reserved = {"frei 1", "frei 2"};
+        set.marginTop = 3;
+        SettingsScreen screen(set, s.platform);
+        screen.marginTopBox()->setText("40000");
+        QCOMPARE(set.marginTop, int16_t(3));
+        screen.marginTopBox()->setText("7 Zeilen");
+        QCOMPARE(set.marginTop, int16_t(7));
+        screen.pageHeightBox()->setText("abc");
+        QCOMPARE(set.pageHeight, 0.0f);
+        screen.pageHeightBox()->setText("11.5");
+        QCOMPARE(set.pageHeight, 11.5f);
+        QTest::keyClicks(screen.authorBox(0), "Buero Plan");
+        QCOMPARE(set.authorText[0], std::string("Buero Plan"));
+        QCOMPARE(screen.authorBox(3)->maxLength(), 38);
+        QCOMPARE(screen.authorBox(2)->maxLength(), 90);
+
+        s.platform.chosenFiles = {std::string("/daten/projekte/x.dq")};
+        screen.chooseFolder(0);
+        QCOMPARE(set.pathProject, std::string("/daten/projekte/"));
+        QCOMPARE(s.platform.fileRequests.back().title, std::string("Suchen Pfad QEM-Daten"));
+
+        s.platform.font = FontChoice{"DejaVu Sans Mono", true, 11};
+        screen.chooseFont(0);
+        QCOMPARE(set.fontName[0], std::string("DejaVu Sans Mono"));
+        QCOMPARE(screen.fontBoldLabel(0)->text(), QString("Fett"));
+
+        screen.languageBox()->setCurrentIndex(1);
+        QCOMPARE(screen.windowTitle(), QString::fromUtf8("QEM-54      Configurer l'utilisation du logiciel"));
+        screen.close();  // closing applies the language
+        QCOMPARE(set.language, int16_t(1));
+
+        SettingsScreen again(set, s.platform);
+        again.save();
+        QCOMPARE(again.messageLine(), ToQ(s.path("Userf.txt") + " enregistré"));
+        UserSettings read;
+        QVERIFY(ReadSettingsFile(read, s.path("Userf.txt")).ok);
+        QCOMPARE(read.language, int16_t(1));
+        QCOMPARE(read.marginTop, int16_t(7));
+        QCOMPARE(read.pageHeight, 11.5f);
+        QCOMPARE(read.pathProject, std::string("/daten/projekte/"));
+        QCOMPARE(read.authorText[0], std::string("Buero Plan"));
+        QCOMPARE(read.fontName[0], std::string("DejaVu Sans Mono"));
+        QCOMPARE(read.reserved[1], std::string("frei 2"));
+    }
+
+    void objectTextsFillDefaultsAndDetectChanges() {
+        Shell s;
+        QVERIFY(s.start());
+        s.ws->settings.authorText[0] = "Architekturbüro";
+        s.ws->settings.authorText[4] = "ohne Feld";
+        s.ws->project.import.objectLines[1] = "Importierte Adresse";
+        auto* screen = new ObjectTextsScreen(*s.ws);
+        QCOMPARE(screen->field(12)->text(), QString::fromUtf8("Architekturbüro"));
+        QCOMPARE(screen->field(1)->text(), QString("Importierte Adresse"));
+        QCOMPARE(s.ws->project.object.line[16], std::string("ohne Feld"));
+        QCOMPARE(s.ws->project.changed, kFalse);
+        QCOMPARE(screen->field(9)->maxLength(), 38);
+        QCOMPARE(screen->field(8)->maxLength(), 90);
+        QCOMPARE(screen->windowTitle(), QString("QEM-54      Objekt      "));
+
+        // Offscreen windows get no focus changes; the field is left by hand.
+        auto leave = [](QLineEdit* field) {
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(field, &out);
+        };
+        QLineEdit* f = screen->field(0);
+        QTest::keyClicks(f, "X");
+        QCOMPARE(s.ws->project.object.line[0], std::string("X"));
+        QTest::keyClick(f, Qt::Key_Backspace);
+        leave(f);  // changed and changed back: no change
+        QCOMPARE(s.ws->project.changed, kFalse);
+        QTest::keyClicks(f, "Haus");
+        QCOMPARE(s.ws->project.object.line[0], std::string("Haus"));
+        leave(f);
+        QCOMPARE(s.ws->project.changed, kTrue);
+        QTest::keyClicks(screen->field(9), QString(50, '9'));
+        QCOMPARE(s.ws->project.object.line[9].size(), size_t(38));
+        screen->close();
+    }
+
+    void helpViewerShowsTheTopicAndItsLineRules() {
+        Shell s;
+        QVERIFY(s.start());
+        {
+            std::ofstream out(s.path("1_Info.hlp"), std::ios::binary);
+            out << "Titel\r\n";
+            for (int i = 0; i < 10; ++i) out << "\r\n";
+            for (int i = 1; i <= 500; ++i) out << "Zeile " << i << "\r\n";
+        }
+        HelpDesk::showTopic(HelpTopic::Info);
+        HelpViewer* v = HelpDesk::helpViewer();
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), ToQ("QEM-54      Hilfe      " + s.path("1_Info.hlp")));
+        const QStringList shown = v->shownText().split('\n');
+        QCOMPARE(shown.mid(0, 6), (QStringList{"Titel", "", "", "", "", "Zeile 1"}));
+        // Eleven lines went to the title and the gap: the last read is line 369 of the text.
+        QVERIFY(v->shownText().contains("Zeile 369\n"));
+        QVERIFY(!v->shownText().contains("Zeile 370"));
+        v->toggleZoom();
+        QCOMPARE(v->fontSize(), 10);
+        HelpDesk::closeAll();
+    }
+};
+
+QTEST_MAIN(GuiTest)
+#include "GuiTest.moc"

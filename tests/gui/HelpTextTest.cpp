@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "texts/HelpText.h"
+
+namespace qem {
+namespace {
+
+int CountLines(const std::string& shown) { return static_cast<int>(std::count(shown.begin(), shown.end(), '\n')); }
+
+TEST(HelpText, OnlyTheFirst380LinesAreRead) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 500; ++i) lines.push_back("Zeile " + std::to_string(i));
+    const HelpText t = HelpTextFromLines(lines);
+    EXPECT_EQ(CountLines(t.shown), 380);
+    EXPECT_EQ(t.lines[379], "Zeile 380");
+    EXPECT_EQ(t.shown.find("Zeile 381"), std::string::npos);
+}
+
+TEST(HelpText, RunsOfEmptyLinesShrinkToFour) {
+    std::vector<std::string> lines{"A"};
+    for (int i = 0; i < 10; ++i) lines.push_back("");
+    lines.push_back("B");
+    const HelpText t = HelpTextFromLines(lines);
+    // A, four empty lines, B, and the trailing padding of the 380 lines cut to four.
+    EXPECT_EQ(t.shown, "A\n\n\n\n\nB\n\n\n\n\n");
+    EXPECT_EQ(t.lines[11], "B");
+}
+
+TEST(HelpText, FileNamesFollowTheLanguage) {
+    EXPECT_EQ(HelpFileName(HelpTopic::Basics, Language::German), "3_Grundlagen.hlp");
+    EXPECT_EQ(HelpFileName(HelpTopic::Basics, Language::French), "3 Bases.hlp");
+    EXPECT_EQ(HelpFileName(HelpTopic::Rooms, Language::French), "4 Locaux.hlp");
+    EXPECT_EQ(HelpFileName(HelpTopic::Administration, Language::German), "2_Administration.hlp");
+}
+
+TEST(HelpText, MissingFileGivesTheOpenMessage) {
+    HelpText t;
+    std::string error;
+    EXPECT_FALSE(ReadHelpText("/nonexistent/1_Info.hlp", t, error));
+    EXPECT_EQ(error.rfind("Fehler beim Oeffnen von /nonexistent/1_Info.hlp: ", 0), 0u) << error;
+}
+
+TEST(PictureSeries, StepsWrapAroundTheSeries) {
+    const PictureSeries s = PictureSeriesOf("/h/5_Zonen 3-5.bmp");
+    ASSERT_TRUE(s.isSeries);
+    EXPECT_EQ(PictureSeriesPath("/h/5_Zonen 3-5.bmp", PreviousInSeries(s)), "/h/5_Zonen 2-5.bmp");
+    EXPECT_EQ(PictureSeriesPath("/h/5_Zonen 3-5.bmp", NextInSeries(s)), "/h/5_Zonen 4-5.bmp");
+    EXPECT_EQ(NextInSeries(PictureSeriesOf("x5-5.bmp")), 1);
+    EXPECT_EQ(PreviousInSeries(PictureSeriesOf("x1-5.bmp")), 5);
+    EXPECT_FALSE(PictureSeriesOf("/h/Schema.bmp").isSeries);
+}
+
+// A page of 10 lines at 6 points (0.1 inch each, page 1.05 inch), no margins.
+HelpPrintSetup SmallPage() {
+    HelpPrintSetup s;
+    s.fontSize = 6;
+    s.pageHeight = 1.05f;
+    return s;
+}
+
+TEST(HelpPrint, ClosingLineFollowsFourEmptyLines) {
+    std::array<std::string, kHelpLines> lines{};
+    lines[0] = "A";
+    lines[1] = "B";
+    const auto pages = LayoutHelpPrint(lines, SmallPage(), "END");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], (std::vector<std::string>{"A", "B", "", "", "", "", "END"}));
+}
+
+TEST(HelpPrint, ParagraphGapNearThePageEndStartsANewPageWithoutTheGap) {
+    std::array<std::string, kHelpLines> lines{};
+    for (int i = 0; i < 7; ++i) lines[i] = "L" + std::to_string(i + 1);
+    lines[9] = "P";  // lines 8 and 9 empty: a gap at position 0.7 inch > 1.05 - 0.4
+    HelpPrintSetup s = SmallPage();
+    s.marginTop = 1;
+    s.marginLeft = 2;
+    const auto pages = LayoutHelpPrint(lines, s, "END");
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[0].front(), "");
+    EXPECT_EQ(pages[0][1], "  L1");
+    EXPECT_EQ(pages[0].back(), "  L7");
+    EXPECT_EQ(pages[1][0], "");      // top margin
+    EXPECT_EQ(pages[1][1], "  P");   // the gap was dropped
+}
+
+}  // namespace
+}  // namespace qem
