@@ -44,7 +44,7 @@ TEST_F(PdfOutput, OpensAndHoldsTheReportsWordsOnItsPages) {
     // One PDF page per page of the job: pdftotext ends each page with a form feed.
     std::size_t pages = 0;
     for (char c : text) pages += c == '\f';
-    EXPECT_EQ(pages, PagesOf(out.job).size());
+    EXPECT_EQ(pages, testing::PagesOf(out.job).size());
 }
 
 TEST(ReportPainterFonts, UnknownFontFallsBackToAFixedPitchFont) {
