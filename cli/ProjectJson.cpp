@@ -341,7 +341,8 @@ Json CatalogueFileToJson(const RadiatorCatalog& c) {
 
 Json ValveFileToJson(const PresettingValve& v) {
     Json j{{"kind", "valve"}};
-    for (auto& [key, value] : ValveToJson(v).items()) j[key] = value;
+    const Json body = ValveToJson(v);
+    for (const auto& [key, value] : body.items()) j[key] = value;
     return j;
 }
 
