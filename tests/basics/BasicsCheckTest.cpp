@@ -425,3 +425,190 @@ TEST(BasicsCheck, ArithmeticFailureEndsTheCheckWithFehler) {
 
 }  // namespace
 }  // namespace qem
+
+namespace qem {
+namespace {
+
+using test::FillZone;
+using test::SoundProject;
+
+// Limits that are admissible themselves, and the first value beyond them.
+struct LimitCase {
+    const char* what;
+    std::function<void(Project&)> set;
+    const char* de;  // nullptr: passes
+};
+
+class BasicsLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(BasicsLimit, InclusiveLimitsPassAndTheNextValueFails) {
+    const LimitCase& c = GetParam();
+    auto p = SoundProject();
+    c.set(*p);
+    BasicsCheckOutcome out = CheckBasics(*p, Language::German);
+    EXPECT_EQ(out.message.text, c.de ? c.de : "") << c.what;
+    EXPECT_EQ(p->basics.ok, c.de ? kFalse : kTrue) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BasicsLimit,
+    ::testing::Values(
+        LimitCase{"Trn just below Tvn", [](Project& p) { p.basics.Trn = 39.99f; }, nullptr},
+        LimitCase{"Trn above Tvn", [](Project& p) { p.basics.Trn = 41; }, " Temperatur unzulässig"},
+        LimitCase{"LamU 100", [](Project& p) { p.basics.LamU = 100; }, nullptr},
+        LimitCase{"LamU 0.09", [](Project& p) { p.basics.LamU = 0.09f; }, " Wärmeleitfähigkeit Estrich unzulässig"},
+        LimitCase{"Su 10", [](Project& p) { p.basics.Su = 10; }, nullptr},
+        LimitCase{"Su 300", [](Project& p) { p.basics.Su = 300; }, nullptr},
+        LimitCase{"Su 300.5", [](Project& p) { p.basics.Su = 300.5f; }, " Es muss  Su = 10...300 mm"},
+        LimitCase{"dRa 0", [](Project& p) { p.basics.dRa = 0; }, nullptr},
+        LimitCase{"dRa negative", [](Project& p) { p.basics.dRa = -0.01f; },
+                  " Zusätzl. Wärmeübergangswiderstand dRa unzulässig"},
+        LimitCase{"Fa0 and Fa300 1", [](Project& p) { p.basics.Fa0 = p.basics.Fa300 = 1; }, nullptr},
+        LimitCase{"Fa0 above 1 under a larger Fa300",
+                  [](Project& p) {
+                      p.basics.Fa0 = 1.01f;
+                      p.basics.Fa300 = 1.2f;
+                  },
+                  " Fa0, Fa300, Faq ??"},
+        LimitCase{"Fa0 0.71", [](Project& p) { p.basics.Fa0 = 0.71f; }, " Fa0, Fa300, Faq ??"},
+        LimitCase{"Fa300 0.92 over Fa0 0.72",
+                  [](Project& p) {
+                      p.basics.Fa0 = 0.72f;
+                      p.basics.Fa300 = 0.92f;
+                  },
+                  " Fa0, Fa300, Faq ??"},
+        LimitCase{"Faq 1", [](Project& p) { p.basics.Faq = 1; }, nullptr},
+        LimitCase{"Faq 1.01", [](Project& p) { p.basics.Faq = 1.01f; }, " Fa0, Fa300, Faq ??"},
+        LimitCase{"De 8 Di 6",
+                  [](Project& p) {
+                      p.basics.De = 8;
+                      p.basics.Di = 6;
+                  },
+                  nullptr},
+        LimitCase{"De 30", [](Project& p) { p.basics.De = 30; }, nullptr},
+        LimitCase{"De 30.5", [](Project& p) { p.basics.De = 30.5f; }, " Es muss  De = 8...30 mm"},
+        // Di above De is the later check and wins over the De range.
+        LimitCase{"De 7.9 with Di 16", [](Project& p) { p.basics.De = 7.9f; }, " Durchmesser inkorrekt"},
+        LimitCase{"Di equal to De", [](Project& p) { p.basics.Di = 20; }, nullptr},
+        LimitCase{"Di just above De", [](Project& p) { p.basics.Di = 20.01f; }, " Durchmesser inkorrekt"},
+        LimitCase{"LamR 0.1", [](Project& p) { p.basics.LamR = 0.1f; }, nullptr},
+        LimitCase{"LamR 1000", [](Project& p) { p.basics.LamR = 1000; }, nullptr},
+        LimitCase{"LamR 1001", [](Project& p) { p.basics.LamR = 1001; }, " Wärmeleitfähigkeit Rohr unzulässig"},
+        LimitCase{"k 1", [](Project& p) { p.basics.k = 1; }, nullptr},
+        LimitCase{"k negative", [](Project& p) { p.basics.k = -0.007f; }, " Rauigkeit unzulässig"},
+        LimitCase{"rho 100", [](Project& p) { p.basics.rho = 100; }, nullptr},
+        LimitCase{"rho 2000", [](Project& p) { p.basics.rho = 2000; }, nullptr},
+        LimitCase{"rho 2001", [](Project& p) { p.basics.rho = 2001; }, " Dichte unzulässig"},
+        LimitCase{"c 1000", [](Project& p) { p.basics.c = 1000; }, nullptr},
+        LimitCase{"c 5000", [](Project& p) { p.basics.c = 5000; }, nullptr},
+        LimitCase{"c 999", [](Project& p) { p.basics.c = 999; }, " Spezif. Wärmekapazität c unzulässig"},
+        LimitCase{"eta 0.21", [](Project& p) { p.basics.eta = 0.21f; }, " Dynamische Viskosität unzulässig"},
+        LimitCase{"kvs2 0", [](Project& p) { p.basics.kvs2 = 0; }, " kvs-Wert unzulässig"},
+        LimitCase{"kvs1 0.01", [](Project& p) { p.valve.kvs = 0.01f; }, nullptr},
+        LimitCase{"dp 40000", [](Project& p) { p.basics.dp = 40000; }, nullptr},
+        LimitCase{"dp negative", [](Project& p) { p.basics.dp = -1; }, " 0 < dp < 40'000 Pa !"},
+        // With no pipe a negative dp fails both of the last two checks; the last one stands.
+        LimitCase{"dp negative without pipe",
+                  [](Project& p) {
+                      p.basics.Di = p.basics.De = 0;
+                      p.basics.dp = -1;
+                  },
+                  " Di <-> dp ??"}));
+
+// Row limits of the zone checks; row 1 covers 1..100 with the line defaults and the pipe is in.
+INSTANTIATE_TEST_SUITE_P(
+    ZoneLimits, BasicsLimit,
+    ::testing::Values(
+        LimitCase{"rooms 1..5000", [](Project& p) { p.zone[1].R2 = 5000; }, nullptr},
+        LimitCase{"single room", [](Project& p) { FillZone(p, 1, "A", 7, 7); }, nullptr},
+        LimitCase{"R2 above 5000", [](Project& p) { FillZone(p, 1, "A", 1, 5001); }, " Raum-Nr unzulässig  Z= 1"},
+        LimitCase{"R1 negative", [](Project& p) { FillZone(p, 1, "A", -1, 100); }, " Raum-Nr unzulässig  Z= 1"},
+        LimitCase{"rooms without a first room", [](Project& p) { FillZone(p, 1, "A", 0, 100); },
+                  " Unvollständige Eingabe  Z= 1"},
+        LimitCase{"spacing 50", [](Project& p) { p.zone[1].Wal_tl = 50; }, nullptr},
+        LimitCase{"spacing 1000", [](Project& p) { p.zone[1].Wal_tl = 1000; }, nullptr},
+        LimitCase{"spacing 49", [](Project& p) { p.zone[1].Wal_tl = 49; }, " VAal,tl ??  Z= 1"},
+        // Line data on a row without rooms: incomplete, and the row limits ask for R2 > 0.
+        LimitCase{"spacing 10 on an empty row", [](Project& p) { p.zone[2].Wal_tl = 10; },
+                  " Unvollständige Eingabe  Z= 2"},
+        LimitCase{"RBal 0.16 without dRa", [](Project& p) { p.zone[1].RBal = 0.16f; }, nullptr},
+        LimitCase{"RBal 0.17", [](Project& p) { p.zone[1].RBal = 0.17f; }, " RBal ??  Z= 1"},
+        LimitCase{"Ru,al 0.1", [](Project& p) { p.zone[1].Ru_al = 0.1f; }, nullptr},
+        LimitCase{"Ru,al 30", [](Project& p) { p.zone[1].Ru_al = 30; }, nullptr},
+        LimitCase{"Ru,al 0 with a pipe", [](Project& p) { p.zone[1].Ru_al = 0; }, " Ru,al ??  Z= 1"},
+        LimitCase{"Fal 1", [](Project& p) { p.zone[1].Fal = 1; }, nullptr},
+        LimitCase{"Fal 0", [](Project& p) { p.zone[1].Fal = 0; }, nullptr},
+        LimitCase{"Fal negative", [](Project& p) { p.zone[1].Fal = -0.1f; }, " Fal ??  Z= 1"}));
+
+TEST(ZoneChecks, WithinARowTheLaterCheckWinsAndLaterRowsWinOverEarlierOnes) {
+    auto p = SoundProject();
+    p->zone[1].R2 = 100;
+    // Row 1: rooms reversed (check 3) and a share above 1 (check 9): the share stands.
+    p->zone[1].R1 = 200;
+    p->zone[1].Fal = 2;
+    MessageLine line;
+    CheckZoneRows(*p, Language::German, line);
+    EXPECT_EQ(line.text, " Fal ??  Z= 1");
+
+    // Row 2 fails only its first check, yet comes after every check of row 1.
+    p->zone[2].Dis = "V2";
+    line = {};
+    CheckZoneRows(*p, Language::French, line);
+    EXPECT_EQ(line.text, " Entrée incomplète  Z= 2");
+}
+
+TEST(ZoneChecks, TheGapFollowsTheOverlaps) {
+    auto p = SoundProject();
+    FillZone(*p, 1, "A", 1, 100);
+    FillZone(*p, 2, "B", 90, 150);
+    FillZone(*p, 4, "D", 300, 400);
+    BasicsCheckOutcome out = CheckBasics(*p, Language::German);
+    EXPECT_EQ(out.message.text, " Lücke in Liste Z=3");
+    p->zone[4] = Zone{};
+    out = CheckBasics(*p, Language::German);
+    EXPECT_EQ(out.message.text, " Raum in mehr als einer Zone  R= 90");
+}
+
+TEST(ZoneChecks, AnOverlapByTheLastRoomOnlyReportsThatRoom) {
+    // Row 1 over 1..100, row 2 over 100..200: (1, 2) reports R2(1) = 100 and
+    // (2, 1) reports R1(2) = 100; nothing else touches.
+    auto p = SoundProject();
+    FillZone(*p, 1, "A", 1, 100);
+    FillZone(*p, 2, "B", 100, 200);
+    EXPECT_EQ(CheckBasics(*p, Language::German).message.text, " Raum in mehr als einer Zone  R= 100");
+    EXPECT_EQ(p->basics.ok, kFalse);
+}
+
+// Reference pipe (B = 6.7), Su 45, De 20 and RBal 0 as in QalFromTheReferencePipe,
+// but Wal_tl 450: T is held at 0.375 m, so mT = 1 - 5 = -4, and q is scaled by 375/450.
+TEST(BasicsDerived, QalOfAWideSpacingUsesTheCappedPitchAndScales) {
+    auto p = SoundProject();
+    p->basics.LamR = 0.35f;
+    p->zone[1].R2 = 100;
+    p->zone[1].Wal_tl = 450;
+    CheckBasics(*p, Language::German);
+
+    const double surface = 1 / 10.8;
+    const double aB = (surface + 0.045) / (surface + 0.045 / 1.2);
+    const double q = 6.7 * aB * std::pow(1.23, -4.0) * 375.0 / 450.0;
+    const double q1 = q * 450 / 1000;
+    const double Ro = surface + 45.0 / 1000 / 1.2;
+    const double expected = 0.8 * q1 * (1 + Ro / 0.75);
+    EXPECT_NEAR(p->zone[1].qal, expected, 1e-5);
+    EXPECT_NEAR(expected, 1.0899, 1e-4);  // by hand: aB = 1.05765, q = 2.5800, q1 = 1.16099, Ro = 0.13009
+}
+
+TEST(BasicsDerived, QalLeavesTheAdditionalResistanceOut) {
+    auto p = SoundProject();
+    p->zone[1].R2 = 100;
+    p->zone[1].RBal = 0.05f;
+    CheckBasics(*p, Language::German);
+    const float without = p->zone[1].qal;
+    ASSERT_GT(without, 0);
+    p->basics.dRa = 0.08f;
+    CheckBasics(*p, Language::German);
+    EXPECT_EQ(p->zone[1].qal, without);
+}
+
+}  // namespace
+}  // namespace qem
