@@ -2,7 +2,8 @@
 // Thermal model of a floor-heating circuit with the pipes in the screed: the
 // heat flux density characteristic and the per-zone values the room
 // calculation is built from. Every function throws ArithmeticError instead of
-// yielding NaN or infinity; intermediate values are held in double.
+// yielding NaN or infinity. Each named value is a single: formulas are
+// evaluated in double and rounded to float where their result is held.
 
 #include <cstdint>
 
@@ -16,47 +17,47 @@ namespace qem {
 float POFB(const Basics& b, int16_t& W, float dT, float R);
 
 // Area utilisation factor of spacing W: Fa0 + (Fa300 - Fa0)/300·W, at most 1.
-double Fa(const Basics& b, double W);
+float Fa(const Basics& b, double W);
 
 // Resistance from the pipe plane up into the room; 0 when LamU is 0.
-double Rup(const Basics& b, float RB);
+float Rup(const Basics& b, float RB);
 
 // Logarithmic mean temperature difference; 0 unless Tv > Tr > Ti.
-double dTln(double Tv, double Tr, double Ti);
+float dTln(double Tv, double Tr, double Ti);
 
 // Pipe field of one circuit: zone areas, raw pipe lengths, length factor and
 // output factors.
 struct CircuitZones {
     bool inner = false, edge = false;  // zone present
-    double Aiz = 0, Arz = 0;           // m²
-    double Liz0 = 0, Lrz0 = 0;         // m
-    double fL = 1;
-    double Fqiz = 1, Fqrz = 1;
+    float Aiz = 0, Arz = 0;           // m²
+    float Liz0 = 0, Lrz0 = 0;         // m
+    float fL = 1;
+    float Fqiz = 1, Fqrz = 1;
 };
-CircuitZones ZonesOfCircuit(const Basics& b, int16_t Wiz, int16_t Wrz, double Faiz, double Farz,
+CircuitZones ZonesOfCircuit(const Basics& b, int16_t Wiz, int16_t Wrz, float Faiz, float Farz,
                             const CircuitGroup& g);
 
 // Loss of the connection line of one circuit, W.
-double ConnectionLoss(const Zone& z, int16_t Lal, double dTln, int16_t Wiz, double Ti, double Tu);
+float ConnectionLoss(const Zone& z, int16_t Lal, double dTln, int16_t Wiz, double Ti, double Tu);
 
 // Upward output and downward flow of one zone of one circuit.
 struct ZoneOutput {
-    double q = 0;  // W/m²
-    double Q = 0;  // upward, W
-    double Qu = 0; // downward, W
+    float q = 0;  // W/m²
+    float Q = 0;  // upward, W
+    float Qu = 0; // downward, W
 };
 // Ru <= 0 gives Qu = 0; the caller reports it.
-ZoneOutput OutputOfZone(const Basics& b, int16_t& W, double dT, float RB, double Fq, double A, double Rup,
+ZoneOutput OutputOfZone(const Basics& b, int16_t& W, double dT, float RB, float Fq, float A, float Rup,
                         double Ti, double Ru, double Tu);
 
 // Transit lines crossing the room, W.
-double TransitLineOutput(const Basics& b, int16_t& Wal_tl, float RB, double Ti, double Ltl);
+float TransitLineOutput(const Basics& b, int16_t& Wal_tl, float RB, double Ti, double Ltl);
 
 // Inner-zone log mean temperature difference once the radiators of the
 // circuit are known (the inner zone sits at the return end).
-double InnerZoneDeltaT(double Ti, double Tv, double Tr, double Qiz, double Qrz, double Qra);
+float InnerZoneDeltaT(double Ti, double Tv, double Tr, float Qiz, float Qrz, float Qra);
 
 // Inner-zone surface temperature, not yet rounded; 0 when Aiz is 0.
-double SurfaceTemperature(const Basics& b, int16_t& Wiz, float RB, double Ti, double dTiz, double Aiz);
+double SurfaceTemperature(const Basics& b, int16_t& Wiz, float RB, double Ti, float dTiz, double Aiz);
 
 }  // namespace qem

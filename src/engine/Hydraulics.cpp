@@ -7,24 +7,23 @@
 
 namespace qem {
 
-double MassFlow(double Qw, double c, double Tv, double Tr, bool carries) {
+float MassFlow(double Qw, double c, double Tv, double Tr, bool carries) {
     if (Tv <= Tr || c == 0 || !carries) return 0;
-    const double m = Finite(Qw / c / (Tv - Tr) * 3600);
+    const float m = ToSingle(Qw / c / (Tv - Tr) * 3600);
     return m < 0 ? 0 : m;
 }
 
-double FrictionFactor(double Re, double k, double Di) {
+float FrictionFactor(double Re, double k, double Di) {
     const double ReC = Re < 2320 ? 2320 : Re;
-    double lambda = 0.03;
-    const double rough = Div(k, Di) / 3.71;
+    float lambda = 0.03f;
     for (int i = 0; i < 6; ++i) {
-        const double arg = rough + Div(2.51, ReC * Sqrt(lambda));
+        const double arg = Div(k, Di) / 3.71 + Div(2.51, ReC * Sqrt(lambda));
         const double d = -2 * Log(arg) / std::log(10.0);
-        lambda = Div(1.0, d * d);
+        lambda = ToSingle(Div(1.0, d * d));
     }
     if (Re < 2320) {
         if (Re > 0) {
-            const double lam = 64 / Re;
+            const float lam = ToSingle(64 / Re);
             if (lam > lambda) lambda = lam;
         } else {
             lambda = 0;
@@ -37,47 +36,47 @@ PressureLosses CircuitLosses(const Basics& b, float kvs1, float kvs3, const Radi
                              const CircuitGroup& g) {
     PressureLosses l;
     const double rho = b.rho, Di = b.Di;
-    double pdyn = 0, lambda = 0;
+    float pdyn = 0, lambda = 0;
     if (Di > 0 && rho > 0 && b.eta > 0) {
         const double d = Di / 1000;
-        const double v = g.mdot / 3600.0 / rho / 0.7854 / (d * d);  // 0.7854 = pi/4
-        pdyn = rho / 2 * v * v;
-        const double Re = v * d * rho / b.eta;
+        const float v = ToSingle(g.mdot / 3600.0 / rho / 0.7854 / (d * d));  // 0.7854 = pi/4
+        pdyn = ToSingle(rho / 2 * v * v);
+        const float Re = ToSingle(v * d * rho / b.eta);
         lambda = FrictionFactor(Re, b.k, Di);
     }
-    if (rho > 0) l.V = g.mdot / rho;
+    if (rho > 0) l.V = ToSingle(g.mdot / rho);
     if (Di > 0 && rho > 0 && kvs1 > 0 && b.kvs2 > 0 && kvs3 > 0) {
         // kv is defined against 1000 kg/m³ and 1 bar.
         const double unit = 100000 * (rho / 1000);
         const double V = l.V;
-        l.dp1o = unit * (V / kvs1) * (V / kvs1);
-        l.dp2 = unit * (V / b.kvs2) * (V / b.kvs2);
-        l.dp3 = unit * (V / kvs3) * (V / kvs3);
+        l.dp1o = ToSingle(unit * (V / kvs1) * (V / kvs1));
+        l.dp2 = ToSingle(unit * (V / b.kvs2) * (V / b.kvs2));
+        l.dp3 = ToSingle(unit * (V / kvs3) * (V / kvs3));
         for (int s = 0; s < kSlots; ++s) {
             const RadiatorSlot& sl = g.slot[s];
             if (sl.Ra <= 0) continue;
-            l.dpRa += 5.0 * sl.x * pdyn;
+            l.dpRa = ToSingle(l.dpRa + 5.0 * sl.x * pdyn);
             // Convectors lose per unit of length, panels per radiator.
             if (TypeOf(cat, sl.Ra).s < 4)
-                l.dpRa += sl.x * unit * (V / 3) * (V / 3) * sl.Leff;
+                l.dpRa = ToSingle(l.dpRa + sl.x * unit * (V / 3) * (V / 3) * sl.Leff);
             else
-                l.dpRa += sl.x * unit * (V / 4) * (V / 4);
+                l.dpRa = ToSingle(l.dpRa + sl.x * unit * (V / 4) * (V / 4));
         }
-        l.dpr = lambda * g.Lt / (Di / 1000) * pdyn;
+        l.dpr = ToSingle(static_cast<double>(lambda) * g.Lt / (Di / 1000) * pdyn);
     }
-    l.dpo = Finite(l.dp1o + l.dp2 + l.dp3 + l.dpRa + l.dpr);
+    l.dpo = ToSingle(static_cast<double>(l.dp1o) + l.dp2 + l.dp3 + l.dpRa + l.dpr);
     return l;
 }
 
-double PresettingKv(const Basics& b, const PressureLosses& l, bool& covered) {
+float PresettingKv(const Basics& b, const PressureLosses& l, bool& covered) {
     covered = true;
     if (b.dp <= 0) return 0;
-    const double dpv = b.dp - l.dp2 - l.dp3 - l.dpRa - l.dpr;
+    const float dpv = ToSingle(static_cast<double>(b.dp) - l.dp2 - l.dp3 - l.dpRa - l.dpr);
     if (dpv < l.dp1o) {
         covered = false;
         return 0;
     }
-    if (b.rho > 0 && dpv > 0) return l.V * Sqrt(b.rho / 1000.0 * 100000 / dpv);
+    if (b.rho > 0 && dpv > 0) return ToSingle(l.V * Sqrt(b.rho / 1000.0 * 100000 / dpv));
     return 0;
 }
 

@@ -10,16 +10,16 @@ namespace qem {
 // Mass flow (kg/h) carrying Qw (W) from Tv to Tr; 0 without spread, without
 // specific heat, and never negative. `carries` is false for a group with no
 // radiator and no pipe field.
-double MassFlow(double Qw, double c, double Tv, double Tr, bool carries);
+float MassFlow(double Qw, double c, double Tv, double Tr, bool carries);
 
 // Colebrook-White, six iterations from 0.03 with Re at least 2320; in the
 // laminar range 64/Re when larger, 0 without flow. k and Di in mm.
-double FrictionFactor(double Re, double k, double Di);
+float FrictionFactor(double Re, double k, double Di);
 
 struct PressureLosses {
-    double dp1o = 0, dp2 = 0, dp3 = 0, dpRa = 0, dpr = 0;
-    double dpo = 0;
-    double V = 0;  // m³/h
+    float dp1o = 0, dp2 = 0, dp3 = 0, dpRa = 0, dpr = 0;
+    float dpo = 0;
+    float V = 0;  // m³/h
 };
 
 // Losses of one circuit of group g (after the last pass).
@@ -28,6 +28,6 @@ PressureLosses CircuitLosses(const Basics& b, float kvs1, float kvs3, const Radi
 
 // Presetting-valve kv; `covered` false when the distributor cannot drive the
 // circuit even with the valve fully open (kv1 is then 0).
-double PresettingKv(const Basics& b, const PressureLosses& l, bool& covered);
+float PresettingKv(const Basics& b, const PressureLosses& l, bool& covered);
 
 }  // namespace qem

@@ -27,41 +27,42 @@ ImportFloorValues NcalcWlb(const Project& p, int R) {
         w.bW = rm.dimsImp[1];
     }
 
-    double A = 0, UA = 0, TA = 0;
+    float A = 0, UA = 0, TA = 0;
     int last = -1;
     const double Ti = rm.TiImp;
     const int n = rm.nElem > kMaxElement ? kMaxElement : rm.nElem;
     for (int i = 1; i <= n; ++i) {
         const ImportedElement& e = rm.elements[i];
         const ImportedConstruction& c = ConstructionOf(p, e.constr);
-        double u;
+        float u;
         if (c.bFactor != 0 && c.kind > 4)
-            u = Ti - (Ti - p.import.Te) * c.bFactor * c.fb;
+            u = ToSingle(Ti - (Ti - p.import.Te) * c.bFactor * c.fb);
         else if (c.bFactor != 0)
-            u = Ti - (Ti - p.import.Tg) * c.bFactor - 0.01;
+            u = ToSingle(Ti - (Ti - p.import.Tg) * c.bFactor - 0.01);
         else
             u = e.Tadj;
         if (e.kind != 10) continue;
-        const double area = static_cast<double>(e.len) * e.wid * e.count - e.deduct;
-        A += area;
-        UA += c.U * area;
-        TA += u * area;
+        const float w = ToSingle(static_cast<double>(e.len) * e.wid * e.count - e.deduct);
+        A = ToSingle(static_cast<double>(A) + w);
+        UA = ToSingle(UA + static_cast<double>(c.U) * w);
+        TA = ToSingle(TA + static_cast<double>(u) * w);
         last = i;
     }
 
     if (A != 0 && UA != 0 && p.basics.LamU != 0) {
         const double Rs = ConstructionOf(p, rm.elements[last].constr).Rs;
-        double RuW, TuW;
+        float RuW;
+        double TuW;
         if (A >= rm.Ar) {
-            RuW = Div(A, UA) - 1.3 * Rs;
+            RuW = ToSingle(Div(A, UA) - 1.3 * Rs);
             TuW = Div(TA, A);
         } else {
             // The rest of the floor counts with U = 0.8 W/m²K at room temperature.
-            const double d = rm.Ar - A;
-            RuW = Div(A + d, UA + d / 0.8) - 1.3 * Rs;
-            TuW = Div(TA + Ti * d, A + d);
+            const float d = ToSingle(static_cast<double>(rm.Ar) - A);
+            RuW = ToSingle(Div(static_cast<double>(A) + d, UA + d / 0.8) - 1.3 * Rs);
+            TuW = Div(TA + Ti * d, static_cast<double>(A) + d);
         }
-        w.RuW = ToSingle(Floor(RuW * 100 + 0.5) / 100);
+        w.RuW = ToSingle(Floor(RuW * 100.0 + 0.5) / 100);
         w.TuW = RoundInt(TuW);
     } else {
         w.RuW = 0;

@@ -14,32 +14,33 @@ const RadiatorType& TypeOf(const RadiatorCatalog& cat, int Ra) {
     return cat.type[Ra];
 }
 
-double AltitudeFactor(int16_t h, int16_t s) {
-    const double sR = s / 100.0;
-    return Div(1.0, sR + (1 - sR) * Pow(0.888, -0.55 * h / 1000.0));
+float AltitudeFactor(int16_t h, int16_t s) {
+    const float sR = ToSingle(s / 100.0);
+    return ToSingle(Div(1.0, sR + (1 - static_cast<double>(sR)) * Pow(0.888, -0.55 * h / 1000.0)));
 }
 
-double UnitOutput(const RadiatorType& t, int16_t h, int16_t fv, double Tv, double Tr, double dT) {
-    const double nR = t.n;
-    const double minR = t.min == 0 ? 0.35 : t.min / 100.0;
-    const double fH = AltitudeFactor(h, t.s);
+float UnitOutput(const RadiatorType& t, int16_t h, int16_t fv, double Tv, double Tr, double dT) {
+    const float nR = t.n;
+    const float minR = t.min == 0 ? 0.35f : ToSingle(t.min / 100.0);
+    const float fH = AltitudeFactor(h, t.s);
     // 49.833 K and 10 K: log mean difference and spread of the rating point 75/65/20.
     const double rated = Pow(dT / 49.833, nR);
-    const double mRel = Tv != Tr ? fH * (fv / 100.0) * rated * 10.0 / (Tv - Tr) : 1.0;
-    double fm = 1;
-    if (mRel < 1) fm = 1 - Pow(1 - mRel, Div(std::log(0.05), Log(1 - minR)));  // -5 % at mRel = minR
-    return Finite(fH * (fv / 100.0) * fm * t.Qs * rated);
+    const float mRel = Tv != Tr ? ToSingle(fH * (fv / 100.0) * rated * 10.0 / (Tv - Tr)) : 1.0f;
+    float fm = 1;
+    if (mRel < 1)  // -5 % at mRel = minR
+        fm = ToSingle(1 - Pow(1 - static_cast<double>(mRel), Div(std::log(0.05), Log(1 - static_cast<double>(minR)))));
+    return ToSingle(fH * (fv / 100.0) * fm * t.Qs * rated);
 }
 
-double RoundSize(double Leff, float Le) {
+float RoundSize(float Leff, float Le) {
     if (Le == 1) {
-        if (Leff < 0.4) Leff = 0.5;
-        if (Leff >= 0.4 && Leff < 0.8) Leff = Floor(Leff * 20 + 0.86) / 20;
-        if (Leff >= 0.8 && Leff < 2) Leff = Floor(Leff * 10 + 0.88) / 10;
-        if (Leff >= 2) Leff = Floor(Leff * 5 + 0.85) / 5;
+        if (Leff < 0.4) Leff = 0.5f;
+        if (Leff >= 0.4 && Leff < 0.8) Leff = ToSingle(Floor(Leff * 20.0 + 0.86) / 20);
+        if (Leff >= 0.8 && Leff < 2) Leff = ToSingle(Floor(Leff * 10.0 + 0.88) / 10);
+        if (Leff >= 2) Leff = ToSingle(Floor(Leff * 5.0 + 0.85) / 5);
         return Leff;
     }
-    return Leff > 6 ? Floor(Leff + 0.91) : Floor(Leff + 0.99);
+    return ToSingle(Leff > 6 ? Floor(Leff + 0.91) : Floor(Leff + 0.99));
 }
 
 namespace {

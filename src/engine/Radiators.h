@@ -11,15 +11,15 @@ namespace qem {
 const RadiatorType& TypeOf(const RadiatorCatalog& cat, int Ra);
 
 // Altitude factor: only the convective part (1 - s) loses output with height.
-double AltitudeFactor(int16_t h, int16_t s);
+float AltitudeFactor(int16_t h, int16_t s);
 
 // Output of one unit (W/E) of type t at reduction fv (%) in a group with
 // flow/return Tv/Tr and log mean difference dT.
-double UnitOutput(const RadiatorType& t, int16_t h, int16_t fv, double Tv, double Tr, double dT);
+float UnitOutput(const RadiatorType& t, int16_t h, int16_t fv, double Tv, double Tr, double dT);
 
 // A computed effective size rounded to the sizes the type is made in (Le = 1:
 // metres in steps of 0.05/0.1/0.2 m; otherwise whole units), biased upwards.
-double RoundSize(double Leff, float Le);
+float RoundSize(float Leff, float Le);
 
 // Each exchange is its own inverse.
 void ExchangeGroups(Room& rm, int p, int q);

@@ -60,11 +60,10 @@ public:
         try {
             calculate();
         } catch (const ArithmeticError& e) {
-            // The groups and slots go back where the user put them; the room is
-            // not left marked as correct.
+            // The groups and slots go back where the user put them; the flags
+            // stay as the steps before the failure left them.
             undoExchanges();
             flushPassNotes();
-            fail();
             out_.arithmeticFailure = ArithmeticFailureMessage(e, lang_);
         }
         return out_;
@@ -121,8 +120,8 @@ private:
     RoomCalcOutcome out_;
     Zone* zone_ = nullptr;
     int jmax_ = 0;
-    double Faiz_ = 0, Farz_ = 0, Rup_ = 0;
-    double Sfl_ = 0, Sra_ = 0;
+    float Faiz_ = 0, Farz_ = 0, Rup_ = 0;
+    float Sfl_ = 0, Sra_ = 0;
     int groupSwap_ = -1;
     bool slotSwap_ = false;
     std::string passNotes_;
@@ -250,13 +249,13 @@ bool RoomCalc::pass() {
     for (int g = 0; g < jmax_; ++g) {
         for (RadiatorSlot& s : rm_.group[g].slot) {
             if (s.Ra <= 0) continue;
-            double L = static_cast<double>(s.Leff) - type(s.Ra).dL;
+            const float L = ToSingle(static_cast<double>(s.Leff) - type(s.Ra).dL);
             if (L < 0) {
                 error(kNegativeL);
                 fail();
                 pending = false;
             }
-            s.L = ToSingle(Floor(L * 1000 + 0.5) / 1000);
+            s.L = ToSingle(Floor(L * 1000.0 + 0.5) / 1000);
         }
     }
     return pending;
@@ -269,7 +268,7 @@ void RoomCalc::group(int g) {
     const double Ti = rm_.Ti;
 
     if (G.Tv > b_.Tvn && b_.Tvn != 0) G.Tv = b_.Tvn;
-    double dT = 0;
+    float dT = 0;
     if (G.Tv <= G.Tr || G.Tr <= Ti) {
         error(kTemps);
         fail();
@@ -287,8 +286,8 @@ void RoomCalc::group(int g) {
         error(kLal);
         fail();
     }
-    G.Liz = RoundInt(z.Liz0 * z.fL);
-    G.Lrz = RoundInt(z.Lrz0 * z.fL);
+    G.Liz = RoundInt(static_cast<double>(z.Liz0) * z.fL);
+    G.Lrz = RoundInt(static_cast<double>(z.Lrz0) * z.fL);
     G.Lt = RoundInt(static_cast<double>(G.Liz) + G.Lrz + G.Lal);
 
     ZoneOutput inner, edge;
@@ -306,13 +305,13 @@ void RoomCalc::group(int g) {
             fail();
         }
     }
-    const double Qfl = inner.Q + edge.Q;
-    gr.Qfl = ToSingle(Qfl);
-    gr.Qu = ToSingle(inner.Qu + edge.Qu);
+    gr.Qfl = ToSingle(static_cast<double>(inner.Q) + edge.Q);
+    gr.Qu = ToSingle(static_cast<double>(inner.Qu) + edge.Qu);
+    const double Qfl = gr.Qfl;
     gr.Qal = ToSingle(ConnectionLoss(*zone_, G.Lal, dT, rm_.Wiz, Ti, rm_.Tu));
 
     // Output of one unit of each slot.
-    double qRa[kSlots] = {0, 0};
+    float qRa[kSlots] = {0, 0};
     int nRa = 0;
     for (int s = 0; s < kSlots; ++s) {
         const RadiatorSlot& sl = G.slot[s];
@@ -338,36 +337,35 @@ void RoomCalc::group(int g) {
         double Leff;
         if (isLast && s == 1) {
             const RadiatorSlot& s0 = G.slot[0];
-            const double before = rm_.Qsup + G.Ci * (Qfl + qRa[0] * s0.Leff * s0.x);
+            const double before = rm_.Qsup + G.Ci * (Qfl + static_cast<double>(qRa[0]) * s0.Leff * s0.x);
             Leff = Div(Div(Div(rm_.Qnet - before, G.Ci), qRa[1]), sl.x);
         } else if (isLast) {
             Leff = Div(Div(Div(Div(rm_.Qnet - rm_.Qsup, G.Ci) - Qfl, qRa[0]), sl.x), nRa);
         } else {
             Leff = Div(Div(Div(Div(Div(rm_.Qnet, jmax_), G.Ci), qRa[s]), sl.x), nRa);
         }
-        sl.Leff = ToSingle(RoundSize(Leff, type(sl.Ra).Le));
+        sl.Leff = RoundSize(ToSingle(Leff), type(sl.Ra).Le);
     }
-    double Qra = 0;
-    for (int s = 0; s < kSlots; ++s) Qra += qRa[s] * G.slot[s].Leff * G.slot[s].x;
-    gr.Qra = ToSingle(Qra);
+    gr.Qra = ToSingle(static_cast<double>(qRa[0]) * G.slot[0].Leff * G.slot[0].x +
+                      static_cast<double>(qRa[1]) * G.slot[1].Leff * G.slot[1].x);
 
-    const double dTiz = InnerZoneDeltaT(Ti, G.Tv, G.Tr, inner.Q, edge.Q, Qra);
+    const float dTiz = InnerZoneDeltaT(Ti, G.Tv, G.Tr, inner.Q, edge.Q, gr.Qra);
     G.TFiz = RoundInt(SurfaceTemperature(b_, rm_.Wiz, rm_.RB, Ti, dTiz, z.Aiz));
     if (G.TFiz > 26 && G.TFiz > Ti + 6) passNotes_ += kHotSurface.in(lang_);
 
     // Heat carried by the water of one circuit; the last group carries the rest.
-    const double Qw = isLast ? Div(static_cast<double>(rm_.Qnet) - rm_.Qsup, G.Ci) + gr.Qu + gr.Qal
-                             : static_cast<double>(gr.Qfl) + gr.Qra + gr.Qu + gr.Qal;
+    const float Qw = ToSingle(isLast ? Div(static_cast<double>(rm_.Qnet) - rm_.Qsup, G.Ci) + gr.Qu + gr.Qal
+                                     : static_cast<double>(gr.Qfl) + gr.Qra + gr.Qu + gr.Qal);
     const bool hasRadiator = G.slot[0].Ra != 0 || G.slot[1].Ra != 0;
-    G.mdot = ToSingle(MassFlow(Qw, b_.c, G.Tv, G.Tr, hasRadiator || G.a != 0));
+    G.mdot = MassFlow(Qw, b_.c, G.Tv, G.Tr, hasRadiator || G.a != 0);
     if (G.mdot < 14 && (G.slot[0].Ra > 0 || G.slot[1].Ra > 0 || G.a > 0) && rm_.Qsup == 0)
         passNotes_ += kSmallFlow.in(lang_);
 
     rm_.Qsup = ToSingle(rm_.Qsup + (static_cast<double>(gr.Qfl) + gr.Qra) * G.Ci);
     rm_.Qu = ToSingle(rm_.Qu + static_cast<double>(gr.Qu) * G.Ci);
-    rm_.AFtot = ToSingle(rm_.AFtot + (z.Aiz + z.Arz) * G.Ci);
-    Sfl_ += static_cast<double>(gr.Qfl) * G.Ci;
-    Sra_ += static_cast<double>(gr.Qra) * G.Ci;
+    rm_.AFtot = ToSingle(rm_.AFtot + (static_cast<double>(z.Aiz) + z.Arz) * G.Ci);
+    Sfl_ = ToSingle(Sfl_ + static_cast<double>(gr.Qfl) * G.Ci);
+    Sra_ = ToSingle(Sra_ + static_cast<double>(gr.Qra) * G.Ci);
 }
 
 void RoomCalc::hydraulics() {
@@ -375,12 +373,12 @@ void RoomCalc::hydraulics() {
         CircuitGroup& G = rm_.group[g];
         GroupResult& gr = out_.group[g];
         const PressureLosses l = CircuitLosses(b_, p_.valve.kvs, rm_.kvs3, p_.catalogA, G);
-        gr.dp1o = ToSingle(l.dp1o);
-        gr.dp2 = ToSingle(l.dp2);
-        gr.dp3 = ToSingle(l.dp3);
-        gr.dpRa = ToSingle(l.dpRa);
-        gr.dpr = ToSingle(l.dpr);
-        G.dpo = ToSingle(l.dpo);
+        gr.dp1o = l.dp1o;
+        gr.dp2 = l.dp2;
+        gr.dp3 = l.dp3;
+        gr.dpRa = l.dpRa;
+        gr.dpr = l.dpr;
+        G.dpo = l.dpo;
         if (G.dpo > 40000) {
             error(kPressure);
             failHydraulics();
@@ -388,7 +386,7 @@ void RoomCalc::hydraulics() {
             note(kHighDpo);
         }
         bool covered = true;
-        G.kv1 = ToSingle(PresettingKv(b_, l, covered));
+        G.kv1 = PresettingKv(b_, l, covered);
         if (!covered) {
             error(kDistributor);
             failHydraulics();
@@ -397,7 +395,7 @@ void RoomCalc::hydraulics() {
 }
 
 void RoomCalc::judge() {
-    const double total = Sra_ + Sfl_;
+    const double total = static_cast<double>(Sra_) + Sfl_;
     rm_.QraShare = total == 0 ? 0 : RoundInt(100 * Sra_ / total);
 
     if (rm_.AFtot > rm_.Ar - static_cast<double>(rm_.Ltl) * zone_->Wal_tl / 1000 + 0.05 && rm_.Ar > 0)
@@ -490,28 +488,29 @@ void FormTotals(Project& p) {
     br.AFsum = br.LtSum = br.volume = br.mdotSum = br.dpoMax = 0;
     br.TvMean = br.TrMean = 0;
     p.zone[0].Qhl_z = 0;
-    double AF = 0, Lt = 0, volume = 0, mdot = 0, Qhl = 0, TvSum = 0, TrSum = 0;
+    // Running sums held as singles, as the fields they end in.
+    float AF = 0, Lt = 0, volume = 0, mdot = 0, Qhl = 0, TvSum = 0, TrSum = 0;
     float dpoMax = 0;
     const double Di = p.basics.Di;
     for (int r = 1; r <= kMaxRoom; ++r) {
         if (!p.roomPresent(r)) continue;
         const Room& rm = p.room[r];
         br.nRooms = AddCount(br.nRooms, 1);
-        AF += rm.AFtot;
-        Qhl += rm.Qhl;
+        AF = ToSingle(static_cast<double>(AF) + rm.AFtot);
+        Qhl = ToSingle(static_cast<double>(Qhl) + rm.Qhl);
         const int jmax = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
         for (int g = 0; g < jmax; ++g) {
             const CircuitGroup& G = rm.group[g];
             if (rm.Qsup != 0) br.nCircuits = AddCount(br.nCircuits, G.Ci);
-            Lt += static_cast<double>(G.Lt) * G.Ci;
+            Lt = ToSingle(Lt + static_cast<double>(G.Lt) * G.Ci);
             for (const RadiatorSlot& s : G.slot)
-                volume += static_cast<double>(TypeOf(p.catalogA, s.Ra).Ve) * s.Leff * G.Ci * s.x;
+                volume = ToSingle(volume + static_cast<double>(TypeOf(p.catalogA, s.Ra).Ve) * s.Leff * G.Ci * s.x);
             // Pipe water in dm³: Di in mm, Lt in m.
-            volume += 0.7854 * (Di / 100) * (Di / 100) * G.Lt * 10 * G.Ci;
-            mdot += static_cast<double>(G.mdot) * G.Ci;
+            volume = ToSingle(volume + 0.7854 * (Di / 100) * (Di / 100) * G.Lt * 10 * G.Ci);
+            mdot = ToSingle(mdot + static_cast<double>(G.mdot) * G.Ci);
             if (G.dpo > dpoMax) dpoMax = G.dpo;
-            TvSum += static_cast<double>(G.Tv) * G.mdot * G.Ci;
-            TrSum += static_cast<double>(G.Tr) * G.mdot * G.Ci;
+            TvSum = ToSingle(TvSum + static_cast<double>(G.Tv) * G.mdot * G.Ci);
+            TrSum = ToSingle(TrSum + static_cast<double>(G.Tr) * G.mdot * G.Ci);
         }
     }
     br.AFsum = ToSingle(AF);
@@ -521,16 +520,16 @@ void FormTotals(Project& p) {
     br.dpoMax = dpoMax;
     p.zone[0].Qhl_z = ToSingle(Qhl);
     if (br.mdotSum > 0) {
-        br.TvMean = ToSingle(TvSum / br.mdotSum);
-        br.TrMean = ToSingle(TrSum / br.mdotSum);
+        br.TvMean = ToSingle(static_cast<double>(TvSum) / br.mdotSum);
+        br.TrMean = ToSingle(static_cast<double>(TrSum) / br.mdotSum);
     }
     const int zl = p.basics.zoneLast > kMaxZone ? kMaxZone : p.basics.zoneLast;
     for (int z = 1; z <= zl; ++z) {
         const int r1 = p.zone[z].R1 < 1 ? 1 : p.zone[z].R1;
         const int r2 = p.zone[z].R2 > kMaxRoom ? kMaxRoom : p.zone[z].R2;
-        double sum = 0;
+        float sum = 0;
         for (int r = r1; r <= r2; ++r)
-            if (CountsForZone(p.room[r])) sum += p.room[r].Qhl;
+            if (CountsForZone(p.room[r])) sum = ToSingle(static_cast<double>(sum) + p.room[r].Qhl);
         p.zone[z].Qhl_z = ToSingle(sum);
     }
 }

@@ -117,7 +117,8 @@ TEST(FloorModel, LogMeanTemperatureDifference) {
                  {30, 30, 20, 0},
                  {30, 35, 20, 0},
                  {40, 20, 20, 0}};
-    for (const Case& c : cases) EXPECT_NEAR(dTln(c.Tv, c.Tr, c.Ti), c.expected, 1e-9);
+    // dTln is a single: the value derived in double, held as float.
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(dTln(c.Tv, c.Tr, c.Ti), static_cast<float>(c.expected));
     EXPECT_NEAR(dTln(40, 30, 20), 14.427, 1e-3);
 }
 
@@ -144,8 +145,8 @@ TEST(FloorModel, ZonesLengthFactorAndOutputFactors) {
     EXPECT_FALSE(z.edge);
     EXPECT_NEAR(z.Aiz, 10, 1e-6);
     EXPECT_NEAR(z.Liz0, 100, 1e-6);
-    EXPECT_NEAR(z.fL, 0.9, 1e-9);
-    EXPECT_NEAR(z.Fqiz, 1 - 0.5 * (1 - 0.9), 1e-9);
+    EXPECT_FLOAT_EQ(z.fL, 0.9f);
+    EXPECT_FLOAT_EQ(z.Fqiz, static_cast<float>(1 - 0.5 * (1 - 0.9)));
 
     // Edge zone inside the field, Fa 0.95 for both.
     g.Lal = 3;
@@ -158,7 +159,7 @@ TEST(FloorModel, ZonesLengthFactorAndOutputFactors) {
     EXPECT_NEAR(z.Liz0, 1000.0 / 150 * 8 * 0.95, 1e-5);
     EXPECT_NEAR(z.Lrz0, 10 * 2 * 0.95, 1e-5);
     EXPECT_EQ(z.fL, 1);
-    EXPECT_NEAR(z.Fqrz, 1 - 0.5 * 0.05, 1e-9);
+    EXPECT_FLOAT_EQ(z.Fqrz, static_cast<float>(1 - 0.5 * 0.05));
 }
 
 TEST(FloorModel, ConnectionLineLoss) {
@@ -174,7 +175,7 @@ TEST(FloorModel, ConnectionLineLoss) {
 
 TEST(FloorModel, InnerZoneTakesItsShareOfTheDropAtTheReturnEnd) {
     // Inner zone gives half the circuit's output: it sits between 35 and 30 °C.
-    EXPECT_NEAR(InnerZoneDeltaT(20, 40, 30, 500, 200, 300), 5 / std::log(15.0 / 10.0), 1e-9);
+    EXPECT_FLOAT_EQ(InnerZoneDeltaT(20, 40, 30, 500, 200, 300), static_cast<float>(5 / std::log(15.0 / 10.0)));
     EXPECT_EQ(InnerZoneDeltaT(20, 40, 30, 0, 0, 0), 0);
 }
 

@@ -30,12 +30,13 @@ TEST(Hydraulics, FrictionFactor) {
         {2000, std::max(Colebrook(2320, k / Di), 0.032)},  // the iterate at 2320 wins
         {0, 0},
     };
-    for (const Case& c : cases) EXPECT_NEAR(FrictionFactor(c.Re, k, Di), c.expected, 1e-9) << c.Re;
-    EXPECT_NEAR(FrictionFactor(1000, k, Di), 0.064, 1e-12);
+    // lambda is a single; the iterate is held as float between iterations.
+    for (const Case& c : cases) EXPECT_NEAR(FrictionFactor(c.Re, k, Di), c.expected, 1e-6 * c.expected) << c.Re;
+    EXPECT_FLOAT_EQ(FrictionFactor(1000, k, Di), 0.064f);
 }
 
 TEST(Hydraulics, MassFlow) {
-    EXPECT_NEAR(MassFlow(1000, 4190, 40, 30, true), 1000.0 / 4190 / 10 * 3600, 1e-9);
+    EXPECT_FLOAT_EQ(MassFlow(1000, 4190, 40, 30, true), static_cast<float>(1000.0 / 4190 / 10 * 3600));
     EXPECT_EQ(MassFlow(1000, 4190, 30, 30, true), 0);
     EXPECT_EQ(MassFlow(1000, 0, 40, 30, true), 0);
     EXPECT_EQ(MassFlow(1000, 4190, 40, 30, false), 0);
@@ -58,9 +59,10 @@ TEST(Hydraulics, LossesOfOneCircuit) {
     const double pdyn = 500 * v * v;
     const double Re = v * 0.016 * 1000 / 0.0006;
     const double lambda = Colebrook(Re, 0.007 / 16);
-    EXPECT_NEAR(l.dp1o, unit * (V / 1.5) * (V / 1.5), 1e-6);
-    EXPECT_NEAR(l.dp2, unit * (V / 2) * (V / 2), 1e-6);
-    EXPECT_NEAR(l.dp3, unit * (V / 2) * (V / 2), 1e-6);
+    // V = mdot/rho is held as a single before the losses are formed.
+    EXPECT_FLOAT_EQ(l.dp1o, static_cast<float>(unit * (V / 1.5) * (V / 1.5)));
+    EXPECT_FLOAT_EQ(l.dp2, static_cast<float>(unit * (V / 2) * (V / 2)));
+    EXPECT_FLOAT_EQ(l.dp3, static_cast<float>(unit * (V / 2) * (V / 2)));
     const double conv = 5 * pdyn + unit * (V / 3) * (V / 3) * 2.5;
     const double panel = 2 * (5 * pdyn + unit * (V / 4) * (V / 4));
     EXPECT_NEAR(l.dpRa, conv + panel, 1e-3);
@@ -70,7 +72,7 @@ TEST(Hydraulics, LossesOfOneCircuit) {
     // kv1 takes up exactly what the distributor leaves.
     bool covered = false;
     const double dpv = 20000 - l.dp2 - l.dp3 - l.dpRa - l.dpr;
-    EXPECT_NEAR(PresettingKv(b, l, covered), V * std::sqrt(100000 / dpv), 1e-9);
+    EXPECT_FLOAT_EQ(PresettingKv(b, l, covered), static_cast<float>(V * std::sqrt(100000 / dpv)));
     EXPECT_TRUE(covered);
 }
 
@@ -105,7 +107,7 @@ TEST(Hydraulics, DistributorPressureDifference) {
 
 TEST(Radiators, AltitudeFactor) {
     EXPECT_DOUBLE_EQ(AltitudeFactor(0, 30), 1.0);
-    EXPECT_NEAR(AltitudeFactor(1000, 30), 1 / (0.3 + 0.7 * std::pow(0.888, -0.55)), 1e-12);
+    EXPECT_FLOAT_EQ(AltitudeFactor(1000, 30), static_cast<float>(1 / (0.3 + 0.7 * std::pow(0.888, -0.55))));
     EXPECT_LT(AltitudeFactor(1000, 30), 1.0);
 }
 
@@ -131,7 +133,8 @@ TEST(Radiators, UnitOutput) {
         const double minR = c.min == 0 ? 0.35 : c.min / 100.0;
         const double fm = mRel < 1 ? 1 - std::pow(1 - mRel, std::log(0.05) / std::log(1 - minR)) : 1;
         const double expected = fH * c.fv / 100.0 * fm * 1000 * rated;
-        EXPECT_NEAR(UnitOutput(t, c.h, c.fv, c.Tv, c.Tr, dT), expected, 1e-9 * expected) << c.Tv << "/" << c.Tr;
+        // fH, mRel, fm and qRa are singles: agreement to float precision.
+        EXPECT_NEAR(UnitOutput(t, c.h, c.fv, c.Tv, c.Tr, dT), expected, 1e-6 * expected) << c.Tv << "/" << c.Tr;
     }
     // Low-flow factor at mRel = 0.5 with min 0 (35 %): exponent ln 0.05/ln 0.65 = 6.954.
     EXPECT_NEAR(std::log(0.05) / std::log(0.65), 6.954, 1e-3);
@@ -149,7 +152,8 @@ TEST(Radiators, SizeRounding) {
         {1.21, 1, 1.2},  {1.23, 1, 1.3},  {2.05, 1, 2.2},  {2.01, 1, 2.0},   {4.02, 0.05f, 5},
         {4.005, 0.05f, 4}, {7.1, 0.05f, 8}, {7.08, 0.05f, 7}, {-0.5, 0.05f, 0}, {-1.5, 0.05f, -1},
     };
-    for (const Case& c : cases) EXPECT_NEAR(RoundSize(c.Leff, c.Le), c.expected, 1e-9) << c.Leff;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(RoundSize(static_cast<float>(c.Leff), c.Le), static_cast<float>(c.expected)) << c.Leff;
 }
 
 TEST(Radiators, ExchangesAreTheirOwnInverse) {

@@ -84,6 +84,14 @@ TEST_F(ImportFloor, RestOfTheFloorAtRoomTemperature) {
     EXPECT_EQ(w.TuW, 12);
 }
 
+TEST_F(ImportFloor, RuWIsHeldAsASingleBeforeItsRounding) {
+    // 20/(0.4·20) − 1.3·0.15 = 2.305 exactly; as a single 2.3050001, so
+    // ⌊230.50001 + 0.5⌋/100 = 2.31 (a double 2.3049999… would give 2.30).
+    p->import.construction[4].U = 0.4f;
+    p->import.construction[4].Rs = 0.15f;
+    EXPECT_FLOAT_EQ(NcalcWlb(*p, 3).RuW, 2.31f);
+}
+
 TEST_F(ImportFloor, ReducedTemperatureFromTheConstruction) {
     ImportedConstruction& c = p->import.construction[4];
     c.bFactor = 0.5f;

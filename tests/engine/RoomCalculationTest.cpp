@@ -344,6 +344,71 @@ TEST(RadiatorSizing, PassNotesComeFromTheLastPassOnly) {
     EXPECT_NE(single.notesLine.text.find(" Sehr kleiner Massenstrom   "), std::string::npos) << single.notesLine.text;
 }
 
+// ---- single-precision values ----
+
+TEST(SinglePrecision, PipeLengthRoundsTheSingleLiz0) {
+    // a = 4.05 m is held as 4.0500002; Liz0 = 10·Aiz is the single 40.5 (the
+    // exact product lies halfway and goes to the even 40.5), RoundInt gives 40.
+    auto p = test::MakeProject();
+    p->basics.Fa0 = 1;
+    p->basics.Fa300 = 1;
+    Room& rm = p->room[1];
+    rm.Wiz = 100;
+    rm.Wrz = 0;
+    CircuitGroup& g = rm.group[0];
+    g.a = 4.05f;
+    g.b = 1;
+    g.arz = g.brz = 0;
+    g.Lal = 5;
+    NcalcRa(*p, 1, DE);
+    EXPECT_EQ(g.Liz, 40);
+    EXPECT_EQ(g.Lrz, 0);
+    EXPECT_EQ(g.Lt, 45);
+}
+
+TEST(SinglePrecision, SizedLengthRoundsTheSingleLeff) {
+    // A flat-rated type (n = 0) gives exactly Qs per unit at any temperature,
+    // so an open panel in the only group gets Leff = Qnet/Qs, held as a single.
+    struct Case {
+        float Qhl;
+        float L;
+    } cases[] = {
+        {407, 0.45f},  // 0.40700001·20 + 0.86 = 9.0000001 → 0.45
+        {812, 0.8f},   // 0.81199998·10 + 0.88 = 8.9999998 → 0.8
+        {1112, 1.1f},  // 1.1119999·10 + 0.88 = 11.9999999 → 1.1
+        {605, 0.6f},   // 0.605·20 + 0.86 = 12.96 → 0.6
+    };
+    for (const Case& c : cases) {
+        auto p = test::MakeProject();
+        p->catalogA.type[1].n = 0;
+        Room& rm = p->room[2];
+        rm.Qhl = c.Qhl;
+        rm.group[0].slot[0] = RadiatorSlot{1, 1, 100, 0, 0};
+        NcalcRa(*p, 2, DE);
+        EXPECT_FLOAT_EQ(rm.Qnet, c.Qhl);
+        EXPECT_FLOAT_EQ(rm.group[0].slot[0].L, c.L) << c.Qhl;
+    }
+}
+
+TEST(SinglePrecision, BuildingSumsAreHeldAsSingles) {
+    // 1000.1 + 2000.2 gives the single 3000.3; + 3000.3 then gives 6000.5996,
+    // one step below the single nearest to the exact 6000.6.
+    auto p = test::MakeProject();
+    p->room[1] = Room{};
+    p->room[2] = Room{};
+    const float Qhl[] = {1000.1f, 2000.2f, 3000.3f};
+    for (int i = 0; i < 3; ++i) {
+        Room& rm = p->room[4 + i];
+        rm.Qhl = Qhl[i];
+        rm.Qd = 1;  // present without any heating surface
+        rm.Jmax = 1;
+    }
+    Ncalc(*p, DE);
+    EXPECT_EQ(p->results.nRooms, 3);
+    EXPECT_EQ(p->zone[0].Qhl_z, 6000.599609375f);
+    EXPECT_EQ(p->zone[1].Qhl_z, 6000.599609375f);
+}
+
 // ---- arithmetic failure ----
 
 bool AllFinite(const Room& rm) {
@@ -371,13 +436,32 @@ TEST(ArithmeticFailure, NoCircuitsInTheLastGroupStopsCleanly) {
         EXPECT_EQ(*o.arithmeticFailure,
                   lang == DE ? "Fehler Division durch Null" : "Fehler Division par zéro");
         EXPECT_TRUE(AllFinite(rm));
-        EXPECT_EQ(rm.calcOk, kFalse);
+        // Nothing had been found wrong before the failure, and the failure
+        // itself writes no flag: what was written before stays.
+        EXPECT_EQ(rm.calcOk, kTrue);
+        EXPECT_TRUE(o.outputOk);
+        EXPECT_TRUE(o.hydraulicsOk);
+        EXPECT_EQ(o.errorLine.text, "");
         // The groups stand where the user put them.
         EXPECT_EQ(rm.group[0].Ci, 0);
         EXPECT_EQ(rm.group[1].Ci, 1);
         EXPECT_EQ(rm.group[0].slot[0].L, 0);
         EXPECT_EQ(rm.group[1].slot[0].L, 1);
     }
+}
+
+TEST(ArithmeticFailure, FlagsKeepWhatTheEarlierStepsFound) {
+    auto p = test::MakeProject();
+    Room& rm = p->room[2];
+    rm.group[0].slot[0] = RadiatorSlot{1, 1, 100, 1, 0};
+    rm.group[0].Ci = 0;  // the last group's (Qnet - Qsup)/Ci fails
+    rm.Ltl = -1;         // found before the failure
+    const RoomCalcOutcome o = NcalcRa(*p, 2, DE);
+    ASSERT_TRUE(o.arithmeticFailure.has_value());
+    EXPECT_EQ(o.errorLine.text, " Ltl < 0 ??  ");
+    EXPECT_EQ(rm.calcOk, kFalse);
+    EXPECT_FALSE(o.outputOk);
+    EXPECT_FALSE(o.hydraulicsOk);
 }
 
 TEST(ArithmeticFailure, NoCircuitsInTheLastGroupAfterSizingKeepsTheSizes) {
