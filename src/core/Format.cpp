@@ -63,10 +63,13 @@ std::string FormatWithPattern(float value, int d) {
 
 std::string GeneralText(double value, int precision) {
     if (value == 0) return "0";
+    // Same digits as printf's %G in the C locale ("1E-05", "1.234568E+07"), but
+    // to_chars never takes the decimal point from the process locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, value);
-    std::string s(buf);
-    // %G writes "1E-05" and "1.234568E+07" as wanted; a 3-digit exponent keeps 3.
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+    std::string s(buf, res.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
     return s;
 }
 

@@ -62,6 +62,10 @@ TEST(NumberText, SevenAndFifteenDigits) {
     EXPECT_EQ(NumberText(12345678.f), "1.234568E+07");
     EXPECT_EQ(NumberText(-0.25f), "-0.25");
     EXPECT_EQ(NumberText(0.f), "0");
+    EXPECT_EQ(NumberText(1e20f), "1E+20");
+    EXPECT_EQ(NumberText(-1.5e-7f), "-1.5E-07");
+    EXPECT_EQ(NumberText(1234567.f), "1234567");
+    EXPECT_EQ(NumberText(0.0001f), "0.0001");
     EXPECT_EQ(NumberTextDouble(1.0 / 3.0), "0.333333333333333");
     EXPECT_EQ(SignedNumberText(12), " 12");
     EXPECT_EQ(SignedNumberText(-3), "-3");
@@ -130,6 +134,8 @@ TEST(ParseNumber, IgnoresTheProcessLocale) {
     EXPECT_TRUE(ParseNumber("1.5", v));
     EXPECT_EQ(v, 1.5);
     EXPECT_EQ(LeadingNumber("2.25 m"), 2.25);
+    EXPECT_EQ(NumberText(0.5f), "0.5");
+    EXPECT_EQ(FormatFixed(3.25f, 5, 2), " 3.25");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
