@@ -190,7 +190,9 @@ void RoomCalc::inputChecks() {
     }
     if (rm_.Qhl == 0) fail();
     if (rm_.RB > 1) rm_.RB = 1;
-    if (rm_.RB < 0 || static_cast<double>(rm_.RB) + b_.dRa > 0.16 ||
+    // RB + dRa is a single: 0.1 + 0.06 is 0.16 as a float, but 0.1600000025 in double.
+    const float Rcover = rm_.RB + b_.dRa;
+    if (rm_.RB < 0 || Rcover > 0.16 ||
         (rm_.RB == 0 && zone_->RBal > 0 && (rm_.Wiz > 0 || rm_.Ltl > 0))) {
         error(kRB);
         fail();

@@ -346,6 +346,23 @@ TEST(RadiatorSizing, PassNotesComeFromTheLastPassOnly) {
 
 // ---- single-precision values ----
 
+TEST(SinglePrecision, CoveringLimitComparesTheSingleSum) {
+    // RB + dRa as a single against 0.16: the ceiling's 0.06 with RB 0.1 is at
+    // the limit (0.1f + 0.06f rounds to 0.16f = 0.15999999...), not above it.
+    struct Case {
+        float RB, dRa;
+        bool reported;
+    } cases[] = {{0.1f, 0.06f, false}, {0.13f, 0.03f, false}, {0.16f, 0, false},
+                 {0.07f, 0.09f, false}, {0.11f, 0.06f, true}, {0.14f, 0.03f, true}};
+    for (const Case& c : cases) {
+        auto p = BalancedProject();
+        p->basics.dRa = c.dRa;
+        p->room[1].RB = c.RB;
+        const RoomCalcOutcome o = NcalcRa(*p, 1, DE);
+        EXPECT_EQ(Contains(o.errorLine.text, " RB ??  "), c.reported) << c.RB << " + " << c.dRa;
+    }
+}
+
 TEST(SinglePrecision, PipeLengthRoundsTheSingleLiz0) {
     // a = 4.05 m is held as 4.0500002; Liz0 = 10·Aiz is the single 40.5 (the
     // exact product lies halfway and goes to the even 40.5), RoundInt gives 40.
