@@ -60,10 +60,12 @@ public:
         try {
             calculate();
         } catch (const ArithmeticError& e) {
-            // The groups and slots go back where the user put them; the flags
-            // stay as the steps before the failure left them.
+            // The groups and slots go back where the user put them. A room whose
+            // calculation broke off is never left marked correct: its results
+            // are incomplete, and the building summary must not accept them.
             undoExchanges();
             flushPassNotes();
+            fail();
             out_.arithmeticFailure = ArithmeticFailureMessage(e, lang_);
         }
         return out_;

@@ -453,11 +453,10 @@ TEST(ArithmeticFailure, NoCircuitsInTheLastGroupStopsCleanly) {
         EXPECT_EQ(*o.arithmeticFailure,
                   lang == DE ? "Fehler Division durch Null" : "Fehler Division par zéro");
         EXPECT_TRUE(AllFinite(rm));
-        // Nothing had been found wrong before the failure, and the failure
-        // itself writes no flag: what was written before stays.
-        EXPECT_EQ(rm.calcOk, kTrue);
-        EXPECT_TRUE(o.outputOk);
-        EXPECT_TRUE(o.hydraulicsOk);
+        // Incomplete results are never marked correct.
+        EXPECT_EQ(rm.calcOk, kFalse);
+        EXPECT_FALSE(o.outputOk);
+        EXPECT_FALSE(o.hydraulicsOk);
         EXPECT_EQ(o.errorLine.text, "");
         // The groups stand where the user put them.
         EXPECT_EQ(rm.group[0].Ci, 0);
