@@ -75,7 +75,7 @@ void PrintCatalogueListing(ReportPrinter& rp) {
         out.EndLine();
     }
 
-    if (out.y() < rp.ctx.setup.height - 3 * out.NormalLine()) {
+    if (out.Below(3)) {
         out.EndLine();
         rp.PageFooter();
     }

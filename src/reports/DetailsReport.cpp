@@ -333,7 +333,7 @@ void RoomHead(ReportPrinter& rp, int R) {
         out.Text(room.BemR);
         out.EndLine();
     }
-    if (out.y() < rp.ctx.setup.height - out.NormalLine()) out.EndLine();
+    if (out.Below(1)) out.EndLine();
 }
 
 void Group(ReportPrinter& rp, int R, int j, int groups) {
@@ -436,7 +436,7 @@ void Group(ReportPrinter& rp, int R, int j, int groups) {
         out.Fixed(room.Wrz, 4, 0);
         out.EndLine();
     }
-    if (out.y() < rp.ctx.setup.height - out.NormalLine()) {
+    if (out.Below(1)) {
         if (j == groups - 1)
             rp.Rule();
         else

@@ -16,7 +16,9 @@ FontSpec PageSetup::font(FontRole role) const {
     return normal;
 }
 
-double UsablePageHeight(float pageHeight) { return pageHeight < 1 ? 10.9 : static_cast<double>(pageHeight); }
+// The replacement is stored in the single-precision setting, so it is 10.9 as
+// a single, the same value a settings file holding 10.9 gives.
+double UsablePageHeight(float pageHeight) { return static_cast<double>(pageHeight < 1 ? 10.9f : pageHeight); }
 
 PageSetup PageSetupFromSettings(const UserSettings& s) {
     PageSetup p;
@@ -41,7 +43,7 @@ PageWriter::PageWriter(PageSetup setup, std::shared_ptr<const FontMetrics> metri
 void PageWriter::EnsureLine() {
     if (!lineOpen_) {
         line_ = PrintedLine{};
-        line_.y = y_;
+        line_.y = y60_ / 60.0;
         lineOpen_ = true;
     }
 }
@@ -78,14 +80,15 @@ void PageWriter::FlushLine() {
     EnsureLine();
     FontSpec f = setup_.font(role_);
     f.bold = bold_;
-    line_.height = metrics_->LineHeight(f);
+    lineAdvance60_ = metrics_->LineHeight60(f);
+    line_.height = lineAdvance60_ / 60.0;
     job_.pages.back().lines.push_back(std::move(line_));
     lineOpen_ = false;
 }
 
 void PageWriter::EndLine() {
     FlushLine();
-    y_ += job_.pages.back().lines.back().height;
+    y60_ += lineAdvance60_;
     column_ = 1;
 }
 
@@ -96,13 +99,20 @@ void PageWriter::SetFont(FontRole role) {
 
 void PageWriter::SetBold(bool bold) { bold_ = bold; }
 
-bool PageWriter::PageFit(int n) const { return y_ > setup_.height - n * NormalLine(); }
+// Both sides in sixtieths of an inch: H * 60 and n * s are exact in double.
+bool PageWriter::PageFit(int n) const {
+    return y60_ > setup_.height * 60.0 - n * static_cast<double>(setup_.normal.size);
+}
+
+bool PageWriter::Below(int n) const {
+    return y60_ < setup_.height * 60.0 - n * static_cast<double>(setup_.normal.size);
+}
 
 void PageWriter::NewPage() {
     // A line left open stays on the page it was begun on.
     if (lineOpen_) FlushLine();
     job_.pages.emplace_back();
-    y_ = 0;
+    y60_ = 0;
     column_ = 1;
 }
 

@@ -9,7 +9,9 @@
 // Vertical positions are inches from the top of the printable area. A line
 // advances y by the line height of the font current when it ends; the default
 // metrics give s/60 inch for s points. The page-fit test always uses s/60 of
-// the normal font, whatever metrics a renderer would prefer.
+// the normal font, whatever metrics a renderer would prefer. y is summed in
+// sixtieths of an inch so that a line that exactly fills the page compares as
+// equal instead of tipping over on accumulated rounding.
 
 #include <memory>
 #include <string>
@@ -33,12 +35,12 @@ struct FontSpec {
 class FontMetrics {
 public:
     virtual ~FontMetrics() = default;
-    virtual double LineHeight(const FontSpec& font) const = 0;  // inches
+    virtual double LineHeight60(const FontSpec& font) const = 0;  // sixtieths of an inch
 };
 
 class NominalFontMetrics : public FontMetrics {
 public:
-    double LineHeight(const FontSpec& font) const override { return font.size / 60.0; }
+    double LineHeight60(const FontSpec& font) const override { return font.size; }
 };
 
 // A piece of text in one font, starting at a character column (1-based).
@@ -103,13 +105,14 @@ public:
 
     // True when y > H - n * s/60, s the normal font's size.
     bool PageFit(int n) const;
+    // True when y < H - n * s/60.
+    bool Below(int n) const;
     void NewPage();
     void EndDocument();
 
-    double y() const { return y_; }
+    double y() const { return y60_ / 60.0; }
     int column() const { return column_; }
     const PageSetup& setup() const { return setup_; }
-    double NormalLine() const { return setup_.normal.size / 60.0; }
 
     // The job so far; after EndDocument the finished job.
     const PrintJob& job() const { return job_; }
@@ -124,7 +127,8 @@ private:
     PrintJob job_;
     FontRole role_ = FontRole::Normal;
     bool bold_ = false;
-    double y_ = 0;
+    double y60_ = 0;  // y in sixtieths of an inch
+    double lineAdvance60_ = 0;  // of the line last flushed
     int column_ = 1;
     bool lineOpen_ = false;
     PrintedLine line_;

@@ -52,7 +52,7 @@ void ReportPrinter::PageHeader() {
 
 void ReportPrinter::PageFooter() {
     out.SetFont(FontRole::Normal);
-    if (out.y() >= ctx.setup.height - 4 * out.NormalLine()) return;
+    if (!out.Below(4)) return;
     out.EndLine();
     out.At(0);
     out.Text(FooterIdentification(ctx.lang));

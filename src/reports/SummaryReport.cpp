@@ -435,7 +435,7 @@ void PrintSummary(ReportPrinter& rp, bool allParts) {
 
     InstallationData(rp);
 
-    if (out.y() < rp.ctx.setup.height - 5 * out.NormalLine()) rp.EmptyLines(5);
+    if (out.Below(5)) rp.EmptyLines(5);
     if (out.PageFit(20)) {
         rp.PageFooter();
         rp.NewPageWithHeader();
@@ -448,9 +448,8 @@ void PrintSummary(ReportPrinter& rp, bool allParts) {
     Radiators(rp);
     DistributorSizes(rp);
 
-    const double lastLine = rp.ctx.setup.height - out.NormalLine();
-    if (out.y() < lastLine) out.EndLine();
-    if (out.y() < lastLine) out.EndLine();
+    if (out.Below(1)) out.EndLine();
+    if (out.Below(1)) out.EndLine();
     rp.PageFooter();
     if (allParts)
         out.NewPage();

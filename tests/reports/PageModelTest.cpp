@@ -120,17 +120,39 @@ TEST(PageModel, PageFitComparesWithTheNormalFontLines) {
     EXPECT_FALSE(w.PageFit(3));
 }
 
+// With H = 11 inches and 10 pt lines, k lines and a test for n lines with
+// k + n = 66 put y exactly on H - n/6: the page is not full yet. Both sides
+// must be compared as exact values, not as sums of rounded sixths.
+TEST(PageModel, PageFitAtExactlyTheLimitIsFalse) {
+    struct Case {
+        int lines;
+        int n;
+    };
+    const Case cases[] = {{45, 21}, {46, 20}, {42, 24}, {55, 11}, {63, 3}, {65, 1}, {60, 6}};
+    for (const Case& c : cases) {
+        UserSettings s = TestSettings();
+        s.pageHeight = 11;
+        PageWriter w(PageSetupFromSettings(s));
+        for (int i = 0; i < c.lines; ++i) w.EndLine();
+        EXPECT_FALSE(w.PageFit(c.n)) << c.lines << " lines, page-fit " << c.n;
+        EXPECT_TRUE(w.PageFit(c.n + 1)) << c.lines << " lines, page-fit " << c.n + 1;
+        EXPECT_FALSE(w.Below(c.n)) << c.lines << " lines, below " << c.n;
+        EXPECT_TRUE(w.Below(c.n - 1)) << c.lines << " lines, below " << c.n - 1;
+    }
+}
+
 TEST(PageModel, PageHeightBelowOneMeansTenPointNineInches) {
     UserSettings s = TestSettings();
     s.pageHeight = 0;
     s.marginLeft = 4;
     const PageSetup setup = PageSetupFromSettings(s);
-    EXPECT_DOUBLE_EQ(setup.height, 10.9);
+    // Replaced in the single-precision setting: the same H as a file holding 10.9.
+    EXPECT_EQ(setup.height, static_cast<double>(10.9f));
     EXPECT_EQ(setup.left, 5);
     EXPECT_EQ(setup.small.size, 9.0f);
     EXPECT_EQ(setup.small.name, "Courier New");
     s.pageHeight = 0.99f;
-    EXPECT_DOUBLE_EQ(PageSetupFromSettings(s).height, 10.9);
+    EXPECT_EQ(PageSetupFromSettings(s).height, static_cast<double>(10.9f));
     s.pageHeight = 7.5f;
     EXPECT_DOUBLE_EQ(PageSetupFromSettings(s).height, 7.5);
 }
