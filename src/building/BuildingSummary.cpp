@@ -7,11 +7,17 @@ namespace qem {
 BuildingSummaryOutcome RunBuildingSummary(Project& p, Language lang,
                                           std::vector<std::optional<RoomCalcOutcome>>* roomOutcomes) {
     p.results.valid = kTrue;
+    // Ncalc alone would swallow a failure of the building totals; it must end
+    // the summary and invalidate it like any other failure of the computation.
+    std::optional<std::string> failure;
     try {
-        Ncalc(p, lang, roomOutcomes);
+        failure = NcalcTotals(p, lang, roomOutcomes);
     } catch (const ArithmeticError& e) {
+        failure = ArithmeticFailureMessage(e, lang);
+    }
+    if (failure) {
         BuildingSummaryOutcome out;
-        out.arithmeticFailure = ArithmeticFailureMessage(e, lang);
+        out.arithmeticFailure = std::move(failure);
         p.results.valid = kFalse;
         return out;
     }

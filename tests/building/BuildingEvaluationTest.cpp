@@ -283,6 +283,26 @@ TEST_F(BuildingEvaluation, OverflowingCountEndsWithAFailureAndInvalidates) {
     EXPECT_EQ(p.results.valid, kFalse);
 }
 
+TEST(BuildingSummary, FailureOfTheBuildingTotalsEndsTheSummaryAndInvalidates) {
+    // Two rooms listed through their remarks whose heat loads together pass the
+    // largest single: the building heat-load sum cannot be formed.
+    Project p;
+    p.basics.ok = kTrue;
+    p.basics.Tvn = 45;
+    for (int R : {1, 2}) {
+        p.room[R].BemR = "Lager";
+        p.room[R].Qhl = 3e38f;
+    }
+    p.results.valid = kTrue;
+    const auto out = RunBuildingSummary(p, Language::German);
+    ASSERT_TRUE(out.arithmeticFailure);
+    EXPECT_EQ(out.arithmeticFailure->rfind("Fehler ", 0), 0u);
+    EXPECT_EQ(p.results.valid, kFalse);
+    // The checks after the recalculation did not run.
+    EXPECT_EQ(out.errors, "");
+    EXPECT_EQ(out.warnings, "");
+}
+
 TEST(BuildingTexts, BothLanguages) {
     Project p;
     p.name = "Haus";
