@@ -11,8 +11,9 @@ namespace {
 
 std::string S(std::string_view v) { return std::string(v); }
 
-// Integer results of Floor written as number text.
-std::string Whole(double x) { return NumberText(static_cast<float>(x)); }
+// Integer results of Floor written as number text; Floor yields a double, so
+// large sums keep all their digits.
+std::string Whole(double x) { return NumberTextDouble(x); }
 
 }  // namespace
 
@@ -80,11 +81,13 @@ SummaryValues MakeSummary(const Project& p) {
     const BuildingResults& r = p.results;
     const bool valid = IsSet(r.valid);
     v.caption = std::string(versionLine) + "      " + p.name;
-    v.tvTr = b.Tvn == 0 ? "." : Whole(Floor(b.Tvn + 0.5f)) + " / " + Whole(Floor(b.Trn + 0.5f)) + "  °C";
+    // The half is added in double precision: a single sum can round a value
+    // just below a half up to it.
+    v.tvTr = b.Tvn == 0 ? "." : Whole(Floor(double(b.Tvn) + 0.5)) + " / " + Whole(Floor(double(b.Trn) + 0.5)) + "  °C";
     v.diDe = b.Di > 0 ? NumberText(b.Di) + " / " + NumberText(b.De) + "  mm" : ".";
-    v.mdot = valid ? Whole(Floor(r.mdotSum + 0.5f)) + "  kg/h" : ".";
-    v.dp = valid ? NumberText(static_cast<float>(Floor(b.dp / 100.0f + 0.5f)) / 10.0f) + "  kPa" : ".";
-    v.area = valid ? Whole(Floor(r.AFsum + 0.5f)) + "  m2" : ".";
+    v.mdot = valid ? Whole(Floor(double(r.mdotSum) + 0.5)) + "  kg/h" : ".";
+    v.dp = valid ? NumberTextDouble(Floor(double(b.dp) / 100 + 0.5) / 10) + "  kPa" : ".";
+    v.area = valid ? Whole(Floor(double(r.AFsum) + 0.5)) + "  m2" : ".";
     v.radiators = (valid ? NumberText(r.nRadiators) + "     " : std::string(".     ")) + p.catalogA.fabrikat;
     v.valve = p.valve.fabrikat.empty() ? "." : TextLeft(p.valve.fabrikat, 90);
     v.saveDate = p.object.line[35].empty() ? "." : p.object.line[35];

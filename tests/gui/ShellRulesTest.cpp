@@ -98,6 +98,31 @@ TEST(Summary, ValuesRoundHalvesUpAndNeedValidResults) {
     EXPECT_EQ(v.radiators, "3     Kat");
 }
 
+TEST(Summary, AHalfIsAddedBeforeRoundingWithoutLosingTheValueJustBelowIt) {
+    // Floor(x + 0.5) of a value just below one half is 0; a single-precision
+    // sum would round it up to 1 first.
+    struct Case {
+        float Tvn, Trn, dp;
+        const char* tvTr;
+        const char* dpText;
+    } cases[] = {
+        {0.49999997f, 0.49999997f, 49.999996f, "0 / 0  °C", "0  kPa"},
+        {0.5f, 0.5f, 50.0f, "1 / 1  °C", "0.1  kPa"},
+        {45.5f, 34.49f, 14949.0f, "46 / 34  °C", "14.9  kPa"},
+        {-2.5f, -0.6f, 25000.0f, "-2 / -1  °C", "25  kPa"},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        p.results.valid = kTrue;
+        p.basics.Tvn = c.Tvn;
+        p.basics.Trn = c.Trn;
+        p.basics.dp = c.dp;
+        const SummaryValues v = MakeSummary(p);
+        EXPECT_EQ(v.tvTr, c.tvTr) << c.Tvn;
+        EXPECT_EQ(v.dp, c.dpText) << c.dp;
+    }
+}
+
 TEST(Questions, ExitAndNewProjectButtonsAndDefaults) {
     const Question unsaved = ExitQuestion(Language::German, true);
     EXPECT_EQ(unsaved.title, "QEM-54      Beenden");
