@@ -61,7 +61,7 @@ Json BasicsToJson(const Basics& b) {
 
 Json ZonesToJson(const Project& p) {
     Json a = Json::array();
-    const int last = std::clamp<int>(p.basics.zoneLast, 0, kMaxZone);
+    const int last = std::min<int>(p.basics.zoneLast, kMaxZone);
     for (int z = 0; z <= last; ++z) {
         const Zone& zn = p.zone[z];
         a.push_back(Json{{"z", z},
@@ -136,7 +136,7 @@ Json ResultsToJson(const BuildingResults& br) {
 
 Json ElementsToJson(const Room& rm) {
     Json a = Json::array();
-    const int last = std::clamp<int>(rm.nElem, 0, kMaxElement);
+    const int last = std::min<int>(rm.nElem, kMaxElement);
     for (int e = 0; e <= last; ++e) {
         const ImportedElement& el = rm.elements[e];
         a.push_back(Json{{"e", e},

@@ -77,8 +77,10 @@ void ReadImport(FieldReader& in, Project& p, ImportReadInfo& info) {
     in.Skip(6);
     in.SkipLines(2);
 
-    im.zoneCount = static_cast<int16_t>(CheckIndex(in.Int(), 0, kMaxImportedZone));
-    for (int z = 1; z <= im.zoneCount; ++z) {
+    // Counts below the first index mean none; beyond the table the next one has no record to go to.
+    im.zoneCount = in.Int();
+    const int zones = std::min<int>(im.zoneCount, kMaxImportedZone);
+    for (int z = 1; z <= zones; ++z) {
         ImportedZone& zn = im.zone[z];
         zn.Zon = in.Line();
         zn.R1 = in.Int();
@@ -86,6 +88,7 @@ void ReadImport(FieldReader& in, Project& p, ImportReadInfo& info) {
         in.Skip(6);
         in.SkipLines(2);
     }
+    if (im.zoneCount > kMaxImportedZone) throw ReadError(files::ReadFault::IndexRange);
     in.SkipLines(2);
 
     while (!in.OnlyBlankRemains()) {
@@ -107,8 +110,9 @@ void ReadImport(FieldReader& in, Project& p, ImportReadInfo& info) {
         rm.QarImp = in.Single();
         in.Skip(3);
         in.SkipLines(1);
-        rm.nElem = static_cast<int16_t>(CheckIndex(in.Int(), 0, kMaxElement));
-        for (int e = 0; e <= rm.nElem; ++e) {
+        rm.nElem = in.Int();
+        const int lastElement = std::min<int>(rm.nElem, kMaxElement);
+        for (int e = 0; e <= lastElement; ++e) {
             ImportedElement& el = rm.elements[e];
             el.kind = in.Int();
             el.constr = in.Int();
@@ -123,6 +127,7 @@ void ReadImport(FieldReader& in, Project& p, ImportReadInfo& info) {
             in.Single();
             in.Skip(4);
         }
+        if (rm.nElem > kMaxElement) throw ReadError(files::ReadFault::IndexRange);
     }
 }
 

@@ -93,7 +93,7 @@ void ReadRoom(FieldReader& in, Project& p, int v) {
     rm.Tu = in.Int();
     rm.DisNo = static_cast<int16_t>(CheckIndex(in.Int(), -32768, kMaxDistributor));
     rm.kvs3 = in.Single();
-    rm.Jmax = static_cast<int16_t>(CheckIndex(in.Int(), 0, kGroups));
+    rm.Jmax = in.Int();
 
     rm.QraShare = in.Int();
     rm.AFtot = in.Single();
@@ -103,7 +103,9 @@ void ReadRoom(FieldReader& in, Project& p, int v) {
     rm.Qtl = in.Single();
     in.Skip(2);
 
-    for (int j = 0; j < rm.Jmax; ++j) {
+    // A count below 1 means no group lines; a fifth group has no record to go to.
+    const int groups = std::min<int>(rm.Jmax, kGroups);
+    for (int j = 0; j < groups; ++j) {
         CircuitGroup& g = rm.group[j];
         g.Ci = in.Int();
         g.Tv = in.Single();
@@ -134,6 +136,7 @@ void ReadRoom(FieldReader& in, Project& p, int v) {
         g.kv1 = in.Single();
         in.Skip(1);  // presetting text, written for information only
     }
+    if (rm.Jmax > kGroups) throw ReadError(ReadFault::IndexRange);
     rm.BemR = in.Line();
     if (v > 47) {
         rm.Dis = in.Line();
@@ -210,8 +213,9 @@ void ReadProject(FieldReader& in, Project& p, UserSettings& settings, int& v) {
             b.Fa300 = 1;
         }
         in.Skip(3 * 8);
-        b.zoneLast = static_cast<int16_t>(CheckIndex(in.Int(), 0, kMaxZone));
-        for (int z = 0; z <= b.zoneLast; ++z) {
+        b.zoneLast = in.Int();
+        const int zoneRows = std::min<int>(b.zoneLast, kMaxZone);
+        for (int z = 0; z <= zoneRows; ++z) {
             Zone& zn = p.zone[z];
             zn.Zon = in.Line();
             zn.R1 = in.Int();
@@ -228,6 +232,7 @@ void ReadProject(FieldReader& in, Project& p, UserSettings& settings, int& v) {
             zn.Qhl_z = in.Single();
             in.Skip(8);
         }
+        if (b.zoneLast > kMaxZone) throw ReadError(ReadFault::IndexRange);
     }
 
     // Results.
@@ -478,7 +483,7 @@ std::string ProjectFileBytes(const Project& p, int16_t language) {
     out.Single(b.rho).Single(b.c).Single(b.eta).Zeros(2).Single(p.valve.kvs).Single(b.kvs2).Single(b.dp).End();
     out.Single(b.dRa).Single(b.Fa0).Single(b.Fa300).Single(b.Faq).Zeros(4).End();
     for (int i = 0; i < 3; ++i) out.Zeros(8).End();
-    const int zoneLast = std::clamp<int>(b.zoneLast, 0, kMaxZone);
+    const int zoneLast = std::min<int>(b.zoneLast, kMaxZone);
     out.Int(zoneLast).End();
     for (int z = 0; z <= zoneLast; ++z) {
         const Zone& zn = p.zone[z];

@@ -175,4 +175,49 @@ TEST_F(ShowCommand, OtherKindsByNameOrOption) {
     EXPECT_EQ(j["authorText"][11], "a11");
 }
 
+// A heat-load file from the import layout: one construction, no zones, the
+// building (room 0, elements 0..1) and room 7 whose last element index is -1.
+std::string SmallImport() {
+    std::string s = "KILNO-52\r\nk\r\nk\r\nk\r\nk\r\n1,a\r\n9999,b\r\nx\r\nx\r\n";
+    for (int i = 0; i < 36; ++i) s += "O" + std::to_string(i) + "\r\n";
+    s += "500,x,x,x,x,x,x,x\r\nx\r\nx\r\nx\r\n";
+    s += "4\r\nx\r\nx\r\n10,x,x,x,0.17,x,x,x\r\n0,x,x,x,x,x,x,x,1\r\nx\r\nx\r\nx\r\n0.5,x,x,x,x,0.6,x,x\r\nx\r\n";
+    s += "-1\r\nx\r\nx\r\n===\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx,x,-10,x,x,x,x,x\r\nx\r\nx\r\nx\r\nx\r\n";
+    s += "x,15,x,x,x,x,x,x\r\nx\r\nx\r\n0\r\nx\r\nx\r\n";
+    auto room = [&](int k, int nElem) {
+        s += std::to_string(k) + "\r\nR" + std::to_string(k) + "\r\n#FALSE#\r\nx,18,x,x,x,x,x,x\r\n";
+        s += "1,2,3,4,5,6,7,8,9\r\n6,x,x,x,x,x,x\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx,x,x,900,400,x,x,x\r\nx\r\n";
+        s += std::to_string(nElem) + "\r\n";
+        for (int e = 0; e <= nElem; ++e) s += "10,4,2,3,1,0,x,x\r\nx,12,x,0,x,x,x,x\r\n";
+    };
+    room(0, 1);
+    room(7, -1);
+    return s;
+}
+
+TEST_F(ShowCommand, RecordCountsBelowTheFirstIndexListNoEntries) {
+    CliRun r = Cli("show '" + Write("Klein.dk", SmallImport()) + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto j = nlohmann::ordered_json::parse(r.out);
+    ASSERT_EQ(j["rooms"].size(), 2u);
+    EXPECT_EQ(j["rooms"][0]["R"], 0);
+    EXPECT_EQ(j["rooms"][0]["elements"].size(), 2u);
+    EXPECT_EQ(j["rooms"][1]["R"], 7);
+    EXPECT_EQ(j["rooms"][1]["nElem"], -1);
+    EXPECT_EQ(j["rooms"][1]["elements"].size(), 0u);
+
+    // Zone rows 0..zoneLast: none for -1.
+    std::string project = SmallProject();
+    const std::string rows = "1\r\n\r\n0,0,0,0,\"\",0,0,0\r\n0,0,0,0,0,0,0,1500\r\n0,0,0,0,0,0,0,0\r\n"
+                             "EG\r\n1,99,0,0,\"V1\",0,0,0\r\n100,0.1,1.5,0.5,0.25,0,0,1500\r\n0,0,0,0,0,0,0,0\r\n";
+    const std::size_t at = project.find(rows);
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, rows.size(), "-1\r\n");
+    r = Cli("show '" + Write("Ohne.dq", project) + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    j = nlohmann::ordered_json::parse(r.out);
+    EXPECT_EQ(j["basics"]["zoneLast"], -1);
+    EXPECT_EQ(j["zones"].size(), 0u);
+}
+
 }  // namespace

@@ -21,7 +21,8 @@ struct ImportRoom {
 
 // A heat-load file laid out as the reader expects it; skipped lines and fields
 // hold filler.
-std::string ImportFile(int v, const std::vector<ImportRoom>& rooms, int construction = 5, int zoneCount = 2) {
+std::string ImportFile(int v, const std::vector<ImportRoom>& rooms, int construction = 5, int zoneCount = 2,
+                       int zoneRecords = 2) {
     LineBuilder f;
     f << "KILNO Version " + std::to_string(v) + " -" + std::to_string(v);
     f.Repeat("kopf", 4);
@@ -46,8 +47,9 @@ std::string ImportFile(int v, const std::vector<ImportRoom>& rooms, int construc
     f.Repeat("", 4);
     f << "x,18,x,x,x,x,x,x" << "" << "";
     f << std::to_string(zoneCount);
-    f << "EG" << "1,20,x,x,x,x,x,x" << "" << "";
-    f << "OG" << "21,40,x,x,x,x,x,x" << "" << "";
+    if (zoneRecords >= 1) f << "EG" << "1,20,x,x,x,x,x,x" << "" << "";
+    if (zoneRecords >= 2) f << "OG" << "21,40,x,x,x,x,x,x" << "" << "";
+    for (int z = 3; z <= zoneRecords; ++z) f << "Z" + std::to_string(z) << std::to_string(z) + ",0,x,x,x,x,x,x" << "" << "";
     f << "" << "";
     for (const ImportRoom& r : rooms) {
         f << std::to_string(r.k) << Utf8ToCp1252(r.name) << "#TRUE#" << "x,20,x,x,x,x,x,x";
@@ -140,10 +142,9 @@ TEST_F(Import, IndicesAboveCapacityAreErrors) {
     };
     const Case cases[] = {
         {ImportFile(52, {{3, "x", 0}}, 151), "construction 151"},
-        {ImportFile(52, {{3, "x", 0}}, 5, 151), "151 zones"},
+        {ImportFile(52, {{3, "x", 0}}, 5, 151, 151), "151 zones"},
         {ImportFile(52, {{5001, "x", 0}}), "room 5001"},
         {ImportFile(52, {{3, "x", 51}}), "element 51"},
-        {ImportFile(52, {{3, "x", -1}}), "negative element count"},
     };
     for (const Case& c : cases) {
         const std::string path = dir.file("bad.dk");
@@ -157,6 +158,38 @@ TEST_F(Import, IndicesAboveCapacityAreErrors) {
     WriteBytes(path, text.substr(0, text.size() - 30));
     EXPECT_EQ(ReadImportFile(*p, path).message, "Fehler beim Öffnen von " + path + ": Eingabe hinter Dateiende");
     EXPECT_EQ(p->room[3].QhlImp, 307);  // read before the end
+}
+
+TEST_F(Import, CountsBelowTheFirstIndexMeanNoRecords) {
+    // No zone records follow a zone count of -1, no element lines a room whose
+    // last element index is -1; the next room starts right after.
+    const std::string path = dir.file("leer.dk");
+    WriteBytes(path, ImportFile(52, {{3, "ohne", -1}, {4, "Bad", 0}}, 5, -1, 0));
+    const FileOutcome out = ReadImportFile(*p, path);
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(p->import.zoneCount, -1);
+    EXPECT_EQ(p->import.zone[1].Zon, "");
+    EXPECT_EQ(p->room[3].nElem, -1);
+    EXPECT_EQ(p->room[3].elements[0].kind, 0);
+    EXPECT_EQ(p->room[4].RbezImp, "Bad");
+    EXPECT_EQ(p->room[4].elements[0].kind, 10);
+}
+
+TEST_F(Import, TableEndIsReachedAfterTheRecordsThatFit) {
+    // 151 zone records: the first 150 are read, the 151st has no place.
+    std::string path = dir.file("zonen.dk");
+    WriteBytes(path, ImportFile(52, {{3, "x", 0}}, 5, 151, 151));
+    EXPECT_FALSE(ReadImportFile(*p, path).ok);
+    EXPECT_EQ(p->import.zone[150].Zon, "Z150");
+    EXPECT_EQ(p->import.zone[150].R1, 150);
+
+    // Elements 0..51: elements 0..50 are read first.
+    path = dir.file("elemente.dk");
+    WriteBytes(path, ImportFile(52, {{3, "x", 51}}));
+    EXPECT_EQ(ReadImportFile(*p, path).message,
+              "Fehler beim Öffnen von " + path + ": Index außerhalb des gültigen Bereichs");
+    EXPECT_EQ(p->room[3].elements[50].kind, 60);
+    EXPECT_EQ(p->room[3].elements[50].count, 51);
 }
 
 }  // namespace
