@@ -89,6 +89,29 @@ TEST_F(BuildingEvaluation, WarningsInTheirOrder) {
               "moyenne  ");
 }
 
+TEST_F(BuildingEvaluation, RoomListsInWarningsStopAfterThreeNumbers) {
+    struct Case {
+        Language lang;
+        std::string warnings;
+    };
+    const Case cases[] = {
+        // "... " and "  " close each list; the next text brings its own leading blank.
+        {Language::German, " keine Heizfläche R 2 3 4 ...    Unnötige Leistungsreserve R 7 8 9 ...   "},
+        {Language::French, " sans surf.chauffante R 2 3 4 ...    Réserve inutile R 7 8 9 ...   "},
+    };
+    for (const Case& c : cases) {
+        p = Project{};
+        SetUp();
+        Heated(1, 800);
+        for (int R = 2; R <= 6; ++R) Heated(R, 0).Qnet = 50;        // no heating surface
+        for (int R = 7; R <= 10; ++R) Heated(R, 1200).Qnet = 1000;  // 200 W and 20 % to spare
+        const auto out = EvaluateBuilding(p, c.lang);
+        EXPECT_EQ(out.warnings, c.warnings);
+        EXPECT_EQ(out.errors, "");
+        EXPECT_EQ(p.results.valid, kTrue);
+    }
+}
+
 TEST_F(BuildingEvaluation, ThresholdsAreStrict) {
     Heated(1, 800);
     Heated(2, 0).Qnet = 10;  // not above 10 W
@@ -212,6 +235,18 @@ TEST_F(BuildingEvaluation, RadiatorTallyMergesSizesAndSortsLongestFirst) {
     EXPECT_EQ(lists.radiatorsTotal, Blanks(37) + "       6");
     EXPECT_EQ(RoomForRadiatorLine(p, lists.radiators[0]), 1);
     EXPECT_EQ(RoomForRadiatorLine(p, lists.radiators[1]), 2);
+}
+
+TEST_F(BuildingEvaluation, RadiatorLineInUnitsRoundsTheSizeAndThenLeadsNowhere) {
+    p.catalogA.type[5] = RadiatorType{"Glieder", 20, 1.3f, 0, 0.8f, 0.5f, 0.05f, 0, 60, 10, 0, ""};
+    Heated(4, 900).group[0].slot[0] = RadiatorSlot{5, 1, 0, 7.5f, 0};
+    EvaluateBuilding(p, Language::German);
+    const auto lists = BuildBuildingLists(p);
+    // Ra, Typ (17), size 7.5 E as 3.0 with halves away from zero, H, T, mass 7.5 x 0.8, count
+    ASSERT_EQ(lists.radiators.size(), 1u);
+    EXPECT_EQ(lists.radiators[0], "  5  Glieder          " "  8E  " "   60" " 10" "   6" "    1");
+    // The size read back is 8, which no slot holds.
+    EXPECT_EQ(RoomForRadiatorLine(p, lists.radiators[0]), 0);
 }
 
 TEST_F(BuildingEvaluation, SixteenSizesOfOneTypeOverflowIntoTheLastSlot) {

@@ -184,6 +184,44 @@ TEST_F(CalcCommand, LanguageOptionAndSave) {
     EXPECT_NE(p->room[1].Qsup, 1.0f);  // recalculated before it was written
 }
 
+TEST_F(CalcCommand, BasicsCheckedOnlyWithANominalFlowTemperatureAndBeforeTheRooms) {
+    // A return temperature above the flow temperature fails the first basics
+    // check; the file still says the basics were correct.
+    struct Case {
+        float Tvn;
+        const char* checkMessage;
+        bool basicsOk;
+        const char* livingError;  // room 1, recalculated after the check
+        const char* buildingErrors;
+    };
+    const Case cases[] = {
+        {42, " Temperatur unzulässig", false, " Grundlagen inkorrekt  ", " Grundlagen inkorrekt"},
+        {0, "", true, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto p = std::make_unique<Project>();
+        UserSettings settings;
+        ASSERT_TRUE(OpenProjectFile(*p, settings, input).ok);
+        p->basics.Tvn = c.Tvn;
+        p->basics.Trn = 50;
+        p->basics.ok = kTrue;
+        const std::string changed = (dir / "Trn.dq").string();
+        p->filePath = changed;
+        ASSERT_TRUE(SaveProjectFile(*p, settings, "01.02.2024").ok);
+
+        const CliRun r = RunCli("calc " + changed);
+        ASSERT_EQ(r.status, 0) << c.Tvn;
+        const json j = json::parse(r.out);
+        EXPECT_EQ(j["basics"]["checkMessage"], c.checkMessage) << c.Tvn;
+        EXPECT_EQ(j["basics"]["ok"], c.basicsOk) << c.Tvn;
+        EXPECT_EQ((*RoomOf(j, 1))["errorLine"], c.livingError) << c.Tvn;
+        if (c.buildingErrors) {
+            EXPECT_EQ(j["results"]["errors"], c.buildingErrors) << c.Tvn;
+        }
+        EXPECT_EQ(j["results"]["valid"], false) << c.Tvn;
+    }
+}
+
 TEST_F(CalcCommand, ReadErrorAndUsage) {
     const CliRun missing = RunCli("calc " + (dir / "fehlt.dq").string());
     EXPECT_EQ(missing.status, 2);

@@ -45,6 +45,17 @@ TEST_F(PickerList, CatalogueALines) {
     EXPECT_EQ(PickedTypeNumber(""), 0);          // closed without a choice
 }
 
+TEST_F(PickerList, LongDesignationAndOutputAreCut) {
+    RadiatorType& t = p.catalogA.type[9];
+    t.Typ = "Planheizkörper Typ 22 lang";  // 26 characters, one of them two bytes
+    t.Qs = 1234.567f;                      // number text 1234.567
+    t.Bem = "!";
+    const auto c = BuildPickerList(PickerMode::HKA, p, catalogB, Language::German);
+    ASSERT_EQ(c.lines.size(), 4u);
+    EXPECT_EQ(c.lines[3], "  9  Planheizkörper Ty1234.5!");
+    EXPECT_EQ(PickedTypeNumber(c.lines[3]), 9);
+}
+
 TEST_F(PickerList, CatalogueBLines) {
     const auto c = BuildPickerList(PickerMode::HKB, p, catalogB, Language::French);
     EXPECT_EQ(c.caption, "Corps de chauffe B");
