@@ -20,9 +20,10 @@ void CorrectRange(int16_t& from, int16_t& to) {
 
 int16_t RangeBoxValue(std::string_view text, int16_t previous) {
     const double v = LeadingNumber(text);
-    // Large negative values are refused like large positive ones instead of
-    // overflowing the 16-bit range.
-    if (v >= 32000 || v <= -32000) return previous;
+    if (v >= 32000) return previous;
+    // A negative value too large for 16 bits is refused like a large positive
+    // one instead of failing.
+    if (v < -32768.5) return previous;
     return RoundInt(v);
 }
 

@@ -192,6 +192,11 @@ TEST(PrintRange, RangeBoxTakesLeadingNumberBelow32000) {
     EXPECT_EQ(RangeBoxValue("abc", 7), 0);
     EXPECT_EQ(RangeBoxValue("40000", 7), 7);
     EXPECT_EQ(RangeBoxValue("-40000", 7), 7);
+    // Below 32000 is taken, negative values that fit included.
+    EXPECT_EQ(RangeBoxValue("31999.4", 7), 31999);
+    EXPECT_EQ(RangeBoxValue("32000", 7), 7);
+    EXPECT_EQ(RangeBoxValue("-32100", 7), -32100);
+    EXPECT_EQ(RangeBoxValue("-32768", 7), -32768);
 }
 
 }  // namespace
