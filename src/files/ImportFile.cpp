@@ -16,10 +16,15 @@ using files::ReadError;
 constexpr int kSectionALines = 10000;
 constexpr int kSectionCLines = 801;
 
-// The code at the head of a section-A line: its first field as an int16.
+// The code at the head of a section-A line. Only the code is read; what follows
+// it, after a comma or a blank, is the skipped rest of the line.
 int16_t LineCode(std::string_view line) {
-    const std::size_t comma = line.find(',');
-    return files::FieldInt(files::FieldNumber(line.substr(0, comma)));
+    std::string_view head = line.substr(0, line.find(','));
+    const std::size_t start = head.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return files::FieldInt(files::FieldNumber({}));
+    head.remove_prefix(start);
+    head = head.substr(0, head.find_first_of(" \t"));
+    return files::FieldInt(files::FieldNumber(head));
 }
 
 bool IsSectionCEnd(std::string_view line) {

@@ -160,6 +160,38 @@ TEST_F(Import, IndicesAboveCapacityAreErrors) {
     EXPECT_EQ(p->room[3].QhlImp, 307);  // read before the end
 }
 
+TEST_F(Import, SectionACodesAreReadWhateverFollowsThem) {
+    // Section A lines hold a code and a rest that the reader skips, also when
+    // the rest follows the code after a blank instead of a comma.
+    struct Case {
+        const char* from;
+        const char* to;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"17,b\r\n", "17 Wand aussen\r\n", true},
+        {"9999,ende A\r\n", "  9999   Ende\r\n", true},
+        {"9999,ende A\r\n", "9999\r\n", true},
+        {"17,b\r\n", "Wand,17\r\n", false},  // a line that does not begin with a number
+    };
+    for (const Case& c : cases) {
+        std::string bytes = ImportFile(52, {{3, "Küche", 0}});
+        const std::size_t at = bytes.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        bytes.replace(at, std::string(c.from).size(), c.to);
+        const std::string path = dir.file("a.dk");
+        WriteBytes(path, bytes);
+        const FileOutcome out = ReadImportFile(*p, path);
+        EXPECT_EQ(out.ok, c.ok) << c.to << out.message;
+        if (c.ok) {
+            EXPECT_EQ(p->import.objectLines[0], "Objekt 0") << c.to;
+            EXPECT_EQ(p->room[3].QhlImp, 307) << c.to;
+        } else {
+            EXPECT_EQ(out.message, "Fehler beim Öffnen von " + path + ": Typen unverträglich");
+        }
+    }
+}
+
 TEST_F(Import, CountsBelowTheFirstIndexMeanNoRecords) {
     // No zone records follow a zone count of -1, no element lines a room whose
     // last element index is -1; the next room starts right after.
