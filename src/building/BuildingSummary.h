@@ -24,7 +24,8 @@ struct BuildingSummaryOutcome {
 };
 
 // Sets BuildingResults.valid to -1, recalculates every present room (Ncalc),
-// then runs EvaluateBuilding. `roomOutcomes`, when given, receives each
+// then runs EvaluateBuilding; an arithmetic failure of the building totals
+// ends the summary there with valid 0. `roomOutcomes`, when given, receives each
 // recalculated room's outcome at index R (as Ncalc gives them).
 BuildingSummaryOutcome RunBuildingSummary(Project& p, Language lang,
                                           std::vector<std::optional<RoomCalcOutcome>>* roomOutcomes = nullptr);
