@@ -1,6 +1,7 @@
 // The desktop program: qem [PROJECT.dq]
 
 #include <QApplication>
+#include <QFileInfo>
 #include <memory>
 
 #include "core/MainWindow.h"
@@ -19,12 +20,15 @@ int main(int argc, char* argv[]) {
 
     // The start-up rule expects the path as a quoted command line; a shell
     // has usually taken the quotes away already, so they are put back.
+    // The project keeps the full path, as file-info line and later saves expect.
     std::string commandLine;
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1) {
-        const QString& path = args.at(1);
+        QString path = args.at(1);
         const bool quoted = path.size() > 2 && path.startsWith('"') && path.endsWith('"');
-        commandLine = qem::FromQ(quoted ? path : '"' + path + '"');
+        if (quoted) path = path.mid(1, path.size() - 2);
+        if (!path.isEmpty()) path = QFileInfo(path).absoluteFilePath();
+        commandLine = qem::FromQ('"' + path + '"');
     }
 
     auto workspace = std::make_unique<qem::Workspace>();

@@ -89,6 +89,7 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     auto* grid = new QGridLayout(central);
     auto addLabel = [&](const std::string& key, int row, int col, int span = 1, bool bold = false) {
         auto* l = new QLabel(central);
+        l->setTextFormat(Qt::PlainText);
         l->setObjectName(ToQ(key));
         if (bold) {
             QFont f = l->font();
@@ -107,6 +108,8 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     for (const SummaryRow& r : kRows) {
         addLabel(std::string("row_") + r.key, row, 0);
         auto* v = new QLabel(central);
+        // Names and object lines are the user's text, never markup.
+        v->setTextFormat(Qt::PlainText);
         v->setObjectName(ToQ(std::string("value_") + r.key));
         grid->addWidget(v, row++, 1);
         values_[r.key] = v;
@@ -114,6 +117,7 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     grid->setRowMinimumHeight(row++, 16);
     addLabel("fileInfoHeading", row++, 0, 2, true);
     fileInfo_ = new QLabel(central);
+    fileInfo_->setTextFormat(Qt::PlainText);
     fileInfo_->setObjectName("fileInfo");
     grid->addWidget(fileInfo_, row++, 0, 1, 2);
     grid->setRowStretch(row++, 1);
@@ -162,13 +166,9 @@ bool MainWindow::startUp(const std::string& commandLine) {
     const FileOutcome read = ReadSettingsFile(ws_.settings, settingsPath);
     if (!read.ok) {
         platform_.message(read.message, versionLine, Icon::Critical);
-        // The next start finds a usable file; a damaged one is kept aside, not overwritten.
-        const QString file = ToQ(settingsPath);
-        if (QFile::exists(file)) {
-            QFile::remove(file + ".bad");
-            QFile::rename(file, file + ".bad");
-        }
-        WriteSettingsFile(DefaultUserSettings(), settingsPath);
+        // A missing file is replaced by the defaults so that the next start
+        // runs; a damaged one stays as it is for the user to repair.
+        if (!QFile::exists(ToQ(settingsPath))) WriteSettingsFile(DefaultUserSettings(), settingsPath);
         return false;
     }
     setComparisonAllowed(false);
@@ -386,14 +386,25 @@ void MainWindow::printReports() {
     reportsOpener_(printer);
 }
 
+namespace {
+
+void ToFront(QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace
+
 void MainWindow::openObjectTexts() {
-    auto* screen = new ObjectTextsScreen(ws_);
-    screen->show();
+    // A second screen would take its own snapshot and judge changes against it.
+    if (!objectTexts_ || !objectTexts_->isVisible()) objectTexts_ = new ObjectTextsScreen(ws_);
+    ToFront(objectTexts_);
 }
 
 void MainWindow::openSettings() {
-    auto* screen = new SettingsScreen(ws_.settings, platform_);
-    screen->show();
+    if (!settingsScreen_ || !settingsScreen_->isVisible()) settingsScreen_ = new SettingsScreen(ws_.settings, platform_);
+    ToFront(settingsScreen_);
 }
 
 void MainWindow::openManual() {

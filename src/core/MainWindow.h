@@ -9,6 +9,7 @@
 // without an opener stays disabled.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -96,6 +97,9 @@ private:
     std::map<std::string, QLabel*> labels_;
     std::map<std::string, QLabel*> values_;
     QLabel* fileInfo_ = nullptr;
+    // One of each screen at a time: the menu brings an open one to the front.
+    QPointer<QWidget> objectTexts_;
+    QPointer<QWidget> settingsScreen_;
 };
 
 }  // namespace qem

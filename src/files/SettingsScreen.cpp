@@ -133,6 +133,7 @@ SettingsScreen::SettingsScreen(UserSettings& settings, Platform& platform, QWidg
     save_ = new QPushButton(this);
     connect(save_, &QPushButton::clicked, this, &SettingsScreen::save);
     message_ = new QLabel(this);
+    message_->setTextFormat(Qt::PlainText);
     help_ = new QLabel(this);
     grid->addWidget(save_, row, 0);
     grid->addWidget(message_, row++, 1, 1, 3);
@@ -166,7 +167,6 @@ void SettingsScreen::relabel(int16_t language) {
 }
 
 void SettingsScreen::showFonts() {
-    const Language l = LanguageFromSetting(language_->currentIndex() == 0 ? 0 : 1);
     for (int i = 0; i < 2; ++i) {
         fontName_[i]->setText(ToQ(settings_.fontName[i]));
         fontBold_[i]->setText(ToQ(IsSet(settings_.fontBold[i]) ? "Fett" : "Standard"));

@@ -85,9 +85,30 @@ std::string QtNameFilters(const std::string& filter) {
         start = bar + 1;
     }
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
-        std::string patterns = parts[i + 1];
-        for (char& c : patterns)
-            if (c == ';') c = ' ';
+        // Qt separates patterns by blanks, so a blank inside a pattern
+        // ("? *.??p") becomes a class; ";" separates patterns.
+        std::string patterns;
+        std::string pattern;
+        auto flush = [&] {
+            while (!pattern.empty() && pattern.front() == ' ') pattern.erase(0, 1);
+            while (!pattern.empty() && pattern.back() == ' ') pattern.pop_back();
+            if (pattern.empty()) return;
+            if (!patterns.empty()) patterns += ' ';
+            for (char c : pattern) {
+                if (c == ' ')
+                    patterns += "[[:space:]]";
+                else
+                    patterns += c;
+            }
+            pattern.clear();
+        };
+        for (char c : parts[i + 1]) {
+            if (c == ';')
+                flush();
+            else
+                pattern += c;
+        }
+        flush();
         if (!out.empty()) out += ";;";
         out += parts[i] + " (" + patterns + ")";
     }
@@ -99,6 +120,8 @@ QtPlatform::QtPlatform(std::string programFolder, std::string helpFolder)
 
 Answer QtPlatform::ask(const Question& q) {
     QMessageBox box(ToIcon(q.icon), ToQ(q.title), ToQ(q.text), ToButtons(q.buttons), parent_);
+    // Paths and names in the text are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(ToButton(q.defaultAnswer));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -110,6 +133,7 @@ Answer QtPlatform::ask(const Question& q) {
 
 void QtPlatform::message(const std::string& text, const std::string& title, Icon icon) {
     QMessageBox box(ToIcon(icon), ToQ(title), ToQ(text), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

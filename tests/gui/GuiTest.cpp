@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "core/MainWindow.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsScreen.h"
+#include "platform/Platform.h"
 #include "platform/QtText.h"
 #include "texts/HelpViewer.h"
 #include "texts/ObjectTextsScreen.h"
@@ -87,6 +89,100 @@ private slots:
         QVERIFY(QString::fromStdString(s.platform.messages[0]).startsWith(ToQ("Fehler beim Oeffnen von " + s.path("Userf.txt") + ": ")));
         UserSettings again;
         QVERIFY(ReadSettingsFile(again, s.path("Userf.txt")).ok);
+    }
+
+    void aDamagedSettingsFileEndsTheStartAndStaysAsItIs() {
+        Shell s;
+        const std::string broken = "0,abc\r\n";
+        {
+            std::ofstream out(s.path("Userf.txt"), std::ios::binary | std::ios::trunc);
+            out << broken;
+        }
+        QVERIFY(!s.start());
+        QCOMPARE(s.platform.messages.size(), size_t(1));
+        QVERIFY(ToQ(s.platform.messages[0]).startsWith(ToQ("Fehler beim Oeffnen von " + s.path("Userf.txt") + ": ")));
+        std::ifstream in(s.path("Userf.txt"), std::ios::binary);
+        const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        QCOMPARE(after, broken);
+        // The next start fails the same way.
+        Shell again;
+        QFile::remove(ToQ(again.path("Userf.txt")));
+        QFile::copy(ToQ(s.path("Userf.txt")), ToQ(again.path("Userf.txt")));
+        QVERIFY(!again.start());
+    }
+
+    void userTextsAreShownAsTheyAreNotAsMarkup() {
+        Shell s;
+        QVERIFY(s.start());
+        s.ws->project.valve.fabrikat = "<b>Ventil</b>";
+        s.window->refreshSummary();
+        const QLabel* valve = s.window->findChild<QLabel*>("value_valve");
+        QVERIFY(valve);
+        QCOMPARE(valve->textFormat(), Qt::PlainText);
+        QCOMPARE(valve->text(), QString("<b>Ventil</b>"));
+        QCOMPARE(s.window->findChild<QLabel*>("fileInfo")->textFormat(), Qt::PlainText);
+    }
+
+    void theMenuOpensOneObjectTextsScreenAndOneSettingsScreen() {
+        Shell s;
+        QVERIFY(s.start());
+        auto count = [](const char* className) {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits(className) && w->isVisible()) ++n;
+            return n;
+        };
+        // A second screen would take its own snapshot of the object texts.
+        s.window->action(MenuId::Object)->trigger();
+        s.window->action(MenuId::Object)->trigger();
+        QCOMPARE(count("qem::ObjectTextsScreen"), 1);
+        s.window->action(MenuId::ProgramUse)->trigger();
+        s.window->action(MenuId::ProgramUse)->trigger();
+        QCOMPARE(count("qem::SettingsScreen"), 1);
+        s.window->newProject();  // closes every other window
+        QCOMPARE(count("qem::ObjectTextsScreen"), 0);
+        QCOMPARE(count("qem::SettingsScreen"), 0);
+        s.window->action(MenuId::Object)->trigger();
+        QCOMPARE(count("qem::ObjectTextsScreen"), 1);
+        s.window->newProject();
+    }
+
+    void manualFiltersSelectTheLanguageOfTheFileNames() {
+        // Qt splits patterns at blanks: the French pattern "? *.??p" must still
+        // mean a name whose second character is a blank.
+        struct Case {
+            const char* name;
+            bool german, french;
+        } cases[] = {
+            {"1_Info.hlp", true, false},
+            {"1 Info.hlp", false, true},
+            {"5 Zones 2-3.bmp", false, true},
+            {"5_Zonen 2-3.bmp", true, false},
+            {"x", false, false},
+            {"Userf.txt", false, false},
+        };
+        for (Language l : {Language::German, Language::French}) {
+            const DialogTexts t = ManualDialogTexts(l);
+            const QStringList filters = ToQ(QtNameFilters(t.filter)).split(";;");
+            QCOMPARE(filters.size(), 2);
+            const QRegularExpression parts("^(.*)\\(([^()]*)\\)$");
+            auto matches = [&](const QString& filter, const QString& name) {
+                const QRegularExpressionMatch m = parts.match(filter);
+                if (!m.hasMatch()) return false;
+                for (const QString& pattern : m.captured(2).split(' ', Qt::SkipEmptyParts)) {
+                    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                                QRegularExpression::CaseInsensitiveOption);
+                    if (re.match(name).hasMatch()) return true;
+                }
+                return false;
+            };
+            for (const Case& c : cases) {
+                const bool first = l == Language::German ? c.german : c.french;
+                const bool second = l == Language::German ? c.french : c.german;
+                QVERIFY2(matches(filters[0], c.name) == first, c.name);
+                QVERIFY2(matches(filters[1], c.name) == second, c.name);
+            }
+        }
     }
 
     void newWithUnsavedChangesAnsweredNoKeepsTheData() {
