@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -182,6 +183,46 @@ private slots:
                 QVERIFY2(matches(filters[0], c.name) == first, c.name);
                 QVERIFY2(matches(filters[1], c.name) == second, c.name);
             }
+        }
+    }
+
+    void keysInAFieldReachTheScreen() {
+        // F1 opens the screen's help file in the current language, Escape closes the screen.
+        struct Case {
+            int16_t language;
+            bool settings;
+            const char* helpFile;
+        } cases[] = {
+            {0, false, "1_Info.hlp"},
+            {1, false, "1 Info.hlp"},
+            {0, true, "2_Administration.hlp"},
+            {1, true, "2 Administration.hlp"},
+        };
+        for (const Case& c : cases) {
+            Shell s(c.language);
+            QVERIFY(s.start());
+            QPointer<QWidget> screen;
+            QLineEdit* field = nullptr;
+            if (c.settings) {
+                auto* w = new SettingsScreen(s.ws->settings, s.platform);
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                field = w->authorBox(0);
+                screen = w;
+            } else {
+                auto* w = new ObjectTextsScreen(*s.ws);
+                field = w->field(0);
+                screen = w;
+            }
+            screen->show();
+            QTest::keyClick(field, Qt::Key_F1);
+            QVERIFY(HelpDesk::helpViewer());
+            QCOMPARE(HelpDesk::currentFile(), s.path(c.helpFile));
+            HelpViewer* viewer = HelpDesk::helpViewer();
+            QTest::keyClick(viewer->findChild<QPlainTextEdit*>(), Qt::Key_Escape);
+            QVERIFY(!viewer->isVisible());
+            QTest::keyClick(field, Qt::Key_Escape);
+            QVERIFY(!screen || !screen->isVisible());
+            HelpDesk::closeAll();
         }
     }
 
