@@ -226,6 +226,93 @@ private slots:
         }
     }
 
+    void catalogueValveAndImportDialogsInBothLanguages() {
+        enum class Op { CatA, CatB, Valve, Import };
+        struct Case {
+            int16_t language;
+            Op op;
+            const char* title;
+            const char* filter;
+            const char* initialName;  // after the program folder
+            const char* info;         // file-info line after the path
+        } cases[] = {
+            {0, Op::CatA, "QEM-54      Oeffnen Heizkörper-Katalog", "HK-Dateien  H*.txt|H*.txt", "H*.txt",
+             "  geöffnet      Kat-Test"},
+            {1, Op::CatA, "QEM-54      Ouvrir catalogue corps de chauffe", "Fichiers CC  H*.txt|H*.txt", "H*.txt",
+             "  ouvert      Kat-Test"},
+            {0, Op::CatB, "QEM-54      Oeffnen Heizkörper-Katalog", "HK-Dateien  H*.txt|H*.txt", "H*.txt",
+             "  geöffnet      Kat-Test"},
+            {0, Op::Valve, "QEM-54      Oeffnen Voreinstellorgan", "VE-Dateien  V*.txt|V*.txt", "V*.*",
+             "  geöffnet      Ventil-Test"},
+            {1, Op::Valve, "QEM-54      Ouvrir valve de préréglage", "Fichiers VE  V*.txt|V*.txt", "V*.*",
+             "  ouvert      Ventil-Test"},
+            {0, Op::Import, "QEM-54      Oeffnen KILNO", "KILNO-Dateien  *.dk|*.dk", "*.dk", nullptr},
+            {1, Op::Import, "QEM-54      Ouvrir KILNO", "Fichiers KILNO  *.dk|*.dk", "*.dk", nullptr},
+        };
+        for (const Case& c : cases) {
+            Shell s(c.language);
+            QVERIFY(s.start());
+            {
+                std::ofstream cat(s.path("H-Test.txt"), std::ios::binary);
+                cat << "Kat-Test\r\n\r\n"
+                    << "\"Ra\",\"Typ\",\"Qs \",\"n\",\"s\",\"Me  \",\"Ve \",\"Le \",\"dL\",\"H \",\"T \",\"min\"\r\n"
+                    << "\"  \",\"   \",\"W/E\",\" \",\"%\",\"kg/E\",\"L/E\",\"m/E\",\"E \",\"cm\",\"cm\",\"%\"\r\n"
+                    << "1,\"P 11\",1030,1.3,40,17.5,3.4,1,0,60,6,40,\"x\"\r\n";
+                std::ofstream valve(s.path("V-Test.txt"), std::ios::binary);
+                valve << "Ventil-Test\r\n1000,100000\r\n1.2,0\r\n\"bis kv[m3/h] bzw. m'[kg/h]\",\"Voreinstellung\"\r\n"
+                      << ".05,\"1\"\r\n";
+            }
+            const std::string chosen = s.path(c.op == Op::Valve ? "V-Test.txt" : c.op == Op::Import ? "Fehlt.dk" : "H-Test.txt");
+            s.platform.chosenFiles = {chosen};
+            QVERIFY(!s.window->action(MenuId::OpenCatalogueB)->isEnabled());
+            if (c.op == Op::CatB) s.ws->project.catalogA.fabrikat = "A", s.window->refreshSummary();
+            const MenuId id = c.op == Op::CatA ? MenuId::OpenCatalogueA
+                              : c.op == Op::CatB ? MenuId::OpenCatalogueB
+                              : c.op == Op::Valve ? MenuId::OpenValve
+                                                  : MenuId::Import;
+            QVERIFY(s.window->action(id)->isEnabled());
+            s.window->action(id)->trigger();
+            QCOMPARE(s.platform.fileRequests.size(), size_t(1));
+            const FileDialogRequest& r = s.platform.fileRequests[0];
+            QCOMPARE(ToQ(r.title), QString::fromUtf8(c.title));
+            QCOMPARE(ToQ(r.filter), QString::fromUtf8(c.filter));
+            QCOMPARE(r.initialPath, s.path(c.initialName));
+            if (c.info) {
+                QVERIFY(s.platform.messages.empty());
+                const std::string head = c.language == 0 ? "Datei  " : "Fichier  ";
+                QCOMPARE(s.window->fileInfo(), ToQ(head + chosen + c.info));
+            } else {
+                QCOMPARE(s.platform.messages.size(), size_t(1));
+                QVERIFY(ToQ(s.platform.messages[0]).startsWith(ToQ("Fehler beim Öffnen von " + chosen + ": ")));
+            }
+            if (c.op == Op::CatA) {
+                QVERIFY(s.window->action(MenuId::OpenCatalogueB)->isEnabled());
+                QCOMPARE(s.window->summaryValue("radiators"), QString(".     Kat-Test"));
+            }
+            if (c.op == Op::CatB) QCOMPARE(s.ws->catalogB.type[1].Typ, std::string("P 11 Kat-T"));
+            if (c.op == Op::Valve) QCOMPARE(s.window->summaryValue("valve"), QString("Ventil-Test"));
+        }
+    }
+
+    void importFolderOfTheSettingsStartsTheImportDialog() {
+        Shell s;
+        QVERIFY(s.start());
+        struct Case {
+            std::string folder, expected;
+        } cases[] = {
+            {"", s.path("*.dk")},
+            {"/daten/kilno/", "/daten/kilno/*.dk"},
+            {"/daten/kilno", "/daten/kilno/*.dk"},
+        };
+        for (const Case& c : cases) {
+            s.ws->settings.pathImport = c.folder;
+            s.window->importHeatLoad();  // cancelled
+            QCOMPARE(s.platform.fileRequests.back().initialPath, c.expected);
+        }
+        QVERIFY(s.platform.messages.empty());
+        QVERIFY(s.window->fileInfo().isEmpty());
+    }
+
     void newWithUnsavedChangesAnsweredNoKeepsTheData() {
         Shell s;
         QVERIFY(s.start());
