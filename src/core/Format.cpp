@@ -108,11 +108,7 @@ std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
     return text.substr(text.size() - w);
 }
 
-bool ParseNumber(std::string_view text, double& value) {
-    std::size_t b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return false;
-    std::size_t e = text.find_last_not_of(' ');
-    std::string_view t = text.substr(b, e - b + 1);
+NumberRead ReadDecimal(std::string_view t, double& value) {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t digits = 0;
@@ -121,23 +117,37 @@ bool ParseNumber(std::string_view text, double& value) {
         ++i;
         while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
     }
-    if (digits == 0) return false;
+    if (digits == 0) return NumberRead::NotANumber;
+    std::size_t exponent = std::string_view::npos;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        ++i;
+        exponent = i++;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
         std::size_t expDigits = 0;
         while (i < t.size() && IsDigit(t[i])) ++i, ++expDigits;
-        if (expDigits == 0) return false;
+        if (expDigits == 0) return NumberRead::NotANumber;
     }
-    if (i != t.size()) return false;
+    if (i != t.size()) return NumberRead::NotANumber;
     // from_chars ignores the process locale (Qt sets LC_NUMERIC from the
     // environment), so "1.5" reads the same under a German locale.
     if (t[0] == '+') t.remove_prefix(1);
     double v = 0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(v)) return false;
+    if (res.ec == std::errc::result_out_of_range) {
+        const bool tiny = exponent != std::string_view::npos && t.find('-', exponent) != std::string_view::npos;
+        if (!tiny) return NumberRead::OutOfRange;
+        value = t[0] == '-' ? -0.0 : 0.0;
+        return NumberRead::Ok;
+    }
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(v)) return NumberRead::NotANumber;
     value = v;
-    return true;
+    return NumberRead::Ok;
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+    const std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return false;
+    const std::size_t e = text.find_last_not_of(' ');
+    return ReadDecimal(text.substr(b, e - b + 1), value) == NumberRead::Ok;
 }
 
 double LeadingNumber(std::string_view text) {

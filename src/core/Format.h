@@ -39,6 +39,14 @@ int16_t RoundInt(double x);
 // (leading blanks skipped, "." as decimal point, optional exponent); 0 if none.
 double LeadingNumber(std::string_view text);
 
+enum class NumberRead { Ok, NotANumber, OutOfRange };
+
+// Reads a text that must be exactly one decimal number (no blanks): optional
+// sign, digits with an optional "." (leading zero optional), optional exponent.
+// A value too small for a double reads as 0; one too large is OutOfRange.
+// Independent of the process locale.
+NumberRead ReadDecimal(std::string_view text, double& value);
+
 // Reads a whole text as a number (blanks around it ignored, "." decimal point,
 // leading zero optional, exponent form accepted). False when it is not one.
 bool ParseNumber(std::string_view text, double& value);

@@ -23,39 +23,17 @@ std::string_view TrimBlanks(std::string_view t) {
     return t;
 }
 
-// The decimal forms the files hold: optional sign, digits with an optional
-// point (either side may be empty, not both), optional exponent. Parsed with
-// from_chars so that the user's locale never changes the decimal point.
+// The decimal forms the files hold; too large to hold is an overflow.
 bool ParsePlainNumber(std::string_view t, double& value) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    switch (ReadDecimal(t, value)) {
+        case NumberRead::Ok:
+            return true;
+        case NumberRead::OutOfRange:
+            throw ReadError(ReadFault::Overflow);
+        case NumberRead::NotANumber:
+            break;
     }
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        std::size_t expDigits = 0;
-        while (i < t.size() && IsDigit(t[i])) ++i, ++expDigits;
-        if (expDigits == 0) return false;
-    }
-    if (i != t.size()) return false;
-    if (t.front() == '+') t.remove_prefix(1);
-    const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Too large is an overflow; too small to hold is zero.
-        bool negative = t.front() == '-';
-        std::size_t e = t.find_first_of("Ee");
-        bool tiny = e != std::string_view::npos && t.find('-', e) != std::string_view::npos;
-        if (!tiny) throw ReadError(ReadFault::Overflow);
-        value = negative ? -0.0 : 0.0;
-        return true;
-    }
-    return res.ec == std::errc() && res.ptr == t.data() + t.size();
+    return false;
 }
 
 }  // namespace
