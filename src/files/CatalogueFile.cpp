@@ -50,18 +50,7 @@ std::string ParseCatalogueBytes(RadiatorCatalog& c, std::string_view bytes, bool
         while (row <= kMaxType && !in.OnlyBlankRemains()) {
             const int ra = CheckIndex(in.Int(), 0, kMaxType);
             RadiatorType& t = c.type[ra];
-            t.Typ = in.Text();
-            t.Qs = in.Single();
-            t.n = in.Single();
-            t.s = in.Int();
-            t.Me = in.Single();
-            t.Ve = in.Single();
-            t.Le = in.Single();
-            t.dL = in.Single();
-            t.H = in.Int();
-            t.T = in.Int();
-            t.min = in.Int();
-            t.Bem = in.Text();
+            ReadTypeRecord(in, t);
             if (asCatalogueB) t.Typ = TextLeft(t.Typ + " " + TextLeft(c.fabrikat, 5), 17);
             row = ra + 1;
         }
@@ -135,9 +124,7 @@ std::string CatalogueFileBytes(const RadiatorCatalog& c) {
     out.End();
     for (int ra = 1; ra <= kMaxType; ++ra) {
         if (!c.typeInUse(ra)) continue;
-        const RadiatorType& t = c.type[ra];
-        out.Int(ra).Text(t.Typ).Single(t.Qs).Single(t.n).Int(t.s).Single(t.Me).Single(t.Ve).Single(t.Le);
-        out.Single(t.dL).Int(t.H).Int(t.T).Int(t.min).Text(t.Bem).End();
+        WriteTypeRecord(out, ra, c.type[ra]);
     }
     return out.take();
 }

@@ -237,4 +237,24 @@ FieldWriter& FieldWriter::End() {
     return *this;
 }
 
+void ReadTypeRecord(FieldReader& in, RadiatorType& t) {
+    t.Typ = in.Text();
+    t.Qs = in.Single();
+    t.n = in.Single();
+    t.s = in.Int();
+    t.Me = in.Single();
+    t.Ve = in.Single();
+    t.Le = in.Single();
+    t.dL = in.Single();
+    t.H = in.Int();
+    t.T = in.Int();
+    t.min = in.Int();
+    t.Bem = in.Text();
+}
+
+void WriteTypeRecord(FieldWriter& out, int ra, const RadiatorType& t) {
+    out.Int(ra).Text(t.Typ).Single(t.Qs).Single(t.n).Int(t.s).Single(t.Me).Single(t.Ve).Single(t.Le);
+    out.Single(t.dL).Int(t.H).Int(t.T).Int(t.min).Text(t.Bem).End();
+}
+
 }  // namespace qem::files

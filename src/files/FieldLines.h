@@ -101,4 +101,9 @@ private:
     bool lineOpen_ = false;
 };
 
+// One catalogue type as the project file and the catalogue file both hold it:
+// Ra, Typ, Qs, n, s, Me, Ve, Le, dL, H, T, min, Bem. The reader starts after Ra.
+void ReadTypeRecord(FieldReader& in, RadiatorType& t);
+void WriteTypeRecord(FieldWriter& out, int ra, const RadiatorType& t);
+
 }  // namespace qem::files

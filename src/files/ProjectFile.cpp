@@ -36,21 +36,6 @@ std::string SaveError(const std::string& path, const std::string& description) {
 
 // ---------------------------------------------------------------- reading
 
-void ReadTypeFields(FieldReader& in, RadiatorType& t) {
-    t.Typ = in.Text();
-    t.Qs = in.Single();
-    t.n = in.Single();
-    t.s = in.Int();
-    t.Me = in.Single();
-    t.Ve = in.Single();
-    t.Le = in.Single();
-    t.dL = in.Single();
-    t.H = in.Int();
-    t.T = in.Int();
-    t.min = in.Int();
-    t.Bem = in.Text();
-}
-
 void ReadTallies(FieldReader& in, BuildingResults& br) {
     std::string_view line = in.RawLine();
     for (;;) {
@@ -156,7 +141,7 @@ void ReadProject(FieldReader& in, Project& p, UserSettings& settings, int& v) {
     for (;;) {
         const int ra = in.Int();
         if (ra > kMaxType) break;
-        ReadTypeFields(in, p.catalogA.type[CheckIndex(ra, 0, kMaxType)]);
+        ReadTypeRecord(in, p.catalogA.type[CheckIndex(ra, 0, kMaxType)]);
     }
 
     // Presetting valve.
@@ -331,11 +316,6 @@ void ConvertOlderVersion(Project& p, int v) {
 
 // ---------------------------------------------------------------- writing
 
-void WriteTypeLine(FieldWriter& out, int ra, const RadiatorType& t) {
-    out.Int(ra).Text(t.Typ).Single(t.Qs).Single(t.n).Int(t.s).Single(t.Me).Single(t.Ve).Single(t.Le);
-    out.Single(t.dL).Int(t.H).Int(t.T).Int(t.min).Text(t.Bem).End();
-}
-
 std::string PresettingText(const Project& p, int R, int g) {
     try {
         return VOREIN(p, R, g);
@@ -461,7 +441,7 @@ std::string ProjectFileBytes(const Project& p, int16_t language) {
     for (const char* u : kCatalogueUnits) out.Text(u);
     out.End();
     for (int ra = 1; ra <= kMaxType; ++ra)
-        if (p.catalogA.typeInUse(ra)) WriteTypeLine(out, ra, p.catalogA.type[ra]);
+        if (p.catalogA.typeInUse(ra)) WriteTypeRecord(out, ra, p.catalogA.type[ra]);
     out.Int(kEndMark).End();
     out.Line("");
 

@@ -481,11 +481,7 @@ void PrintDetails(ReportPrinter& rp, bool allParts) {
         for (int j = 0; j < groups; ++j) Group(rp, R, j, groups);
     }
 
-    rp.PageFooter();
-    if (allParts)
-        out.NewPage();
-    else
-        out.EndDocument();
+    rp.FinishReport(allParts);
 }
 
 }  // namespace qem::report

@@ -22,6 +22,14 @@ public:
     void PageHeader();
     void PageFooter();
     void Rule();  // 92 "_" from +0
+    // Closes a report: in the all-parts job the next part starts on a new page.
+    void FinishReport(bool allParts) {
+        PageFooter();
+        if (allParts)
+            out.NewPage();
+        else
+            out.EndDocument();
+    }
     void NewPageWithHeader() {
         out.NewPage();
         PageHeader();

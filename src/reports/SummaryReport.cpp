@@ -450,11 +450,7 @@ void PrintSummary(ReportPrinter& rp, bool allParts) {
 
     if (out.Below(1)) out.EndLine();
     if (out.Below(1)) out.EndLine();
-    rp.PageFooter();
-    if (allParts)
-        out.NewPage();
-    else
-        out.EndDocument();
+    rp.FinishReport(allParts);
 }
 
 }  // namespace qem::report
