@@ -152,7 +152,9 @@ TEST(OverviewBoxes, TypedNumbersAreClamped) {
         const BoxInput in = ReadOverviewBox(c.box, c.typed);
         EXPECT_EQ(in.value, c.value) << c.typed;
         EXPECT_EQ(in.replaced, c.replaced) << c.typed;
-        if (c.replaced) EXPECT_EQ(in.text, "5000");
+        if (c.replaced) {
+            EXPECT_EQ(in.text, "5000");
+        }
     }
 }
 

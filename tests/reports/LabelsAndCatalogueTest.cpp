@@ -125,7 +125,9 @@ TEST_F(CatalogueListing, TypeLinesRemarkOnlyLinesAndTabBreak) {
     };
     ASSERT_EQ(lines.size(), expected.size() + 1);
     for (std::size_t i = 0; i < expected.size(); ++i)
-        if (i != 1) EXPECT_EQ(lines[i], expected[i]) << i;
+        if (i != 1) {
+            EXPECT_EQ(lines[i], expected[i]) << i;
+        }
     EXPECT_TRUE(lines[1].ends_with("QEM-54"));
     EXPECT_TRUE(lines.back().ends_with("QEM-54"));
 }
