@@ -78,7 +78,7 @@ void ClearProject(Project& p) {
     p.catalogA.fabrikat.clear();
     for (int ra = 1; ra <= kMaxType; ++ra) {
         RadiatorType& t = p.catalogA.type[ra];
-        t.Typ = "0";
+        t.Typ.assign(1, '0');  // assign(): GCC 12 warns falsely on = "0" here
         t.Qs = 0;
         t.Bem.clear();
     }
