@@ -11,16 +11,26 @@
 namespace qem {
 namespace {
 
-// Shortest decimal digits that read back as the same float, as a plain
-// (non-exponent) decimal string of the absolute value.
-std::string ShortestDecimal(float value) {
+// The value as its number text has it (7 significant digits), written out as a
+// plain decimal string of the absolute value. Columns round this text, not the
+// binary value, so 0.315 shows as 0.32 as the user reads it elsewhere.
+std::string SevenDigitDecimal(float value) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
-    return std::string(buf, res.ptr);
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(value)),
+                             std::chars_format::scientific, 6);
+    const std::string sci(buf, res.ptr);  // d.dddddde[+-]xx
+    const std::size_t e = sci.find('e');
+    std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+    int exponent = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+    const int intDigits = exponent + 1;
+    if (intDigits <= 0) return "0." + std::string(-intDigits, '0') + digits;
+    if (intDigits >= static_cast<int>(digits.size())) return digits + std::string(intDigits - digits.size(), '0');
+    return digits.substr(0, intDigits) + "." + digits.substr(intDigits);
 }
 
 // Rounds a plain decimal string of a non-negative value to d decimals, halves
-// away from zero, done on the decimal digits so that 2.675 gives 2.68 as written.
+// away from zero, done on the decimal digits.
 std::string RoundDecimalString(const std::string& digits, int d) {
     std::string intPart = digits;
     std::string frac;
@@ -55,9 +65,9 @@ std::string RoundDecimalString(const std::string& digits, int d) {
 }
 
 std::string FormatWithPattern(float value, int d) {
-    std::string text = RoundDecimalString(ShortestDecimal(value), d);
-    bool allZero = std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
-    if (value < 0 && !allZero) text.insert(text.begin(), '-');
+    std::string text = RoundDecimalString(SevenDigitDecimal(value), d);
+    // A negative value keeps its sign even when it rounds to zero ("-0.00").
+    if (value < 0) text.insert(text.begin(), '-');
     return text;
 }
 
