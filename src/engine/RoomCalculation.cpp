@@ -490,42 +490,39 @@ void FormTotals(Project& p) {
     br.nRooms = 0;
     br.nCircuits = 0;
     br.AFsum = br.LtSum = br.volume = br.mdotSum = br.dpoMax = 0;
-    br.TvMean = br.TrMean = 0;
     p.zone[0].Qhl_z = 0;
-    // Running sums held as singles, as the fields they end in.
-    float AF = 0, Lt = 0, volume = 0, mdot = 0, Qhl = 0, TvSum = 0, TrSum = 0;
-    float dpoMax = 0;
+    // The totals are summed in their single fields as the rooms come, so that
+    // a failure part way (an overflow) leaves them as far as they were formed.
+    float& Qhl = p.zone[0].Qhl_z;
+    float TvSum = 0, TrSum = 0;
     const double Di = p.basics.Di;
     for (int r = 1; r <= kMaxRoom; ++r) {
         if (!p.roomPresent(r)) continue;
         const Room& rm = p.room[r];
         br.nRooms = AddCount(br.nRooms, 1);
-        AF = ToSingle(static_cast<double>(AF) + rm.AFtot);
+        br.AFsum = ToSingle(static_cast<double>(br.AFsum) + rm.AFtot);
         Qhl = ToSingle(static_cast<double>(Qhl) + rm.Qhl);
         const int jmax = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
         for (int g = 0; g < jmax; ++g) {
             const CircuitGroup& G = rm.group[g];
             if (rm.Qsup != 0) br.nCircuits = AddCount(br.nCircuits, G.Ci);
-            Lt = ToSingle(Lt + static_cast<double>(G.Lt) * G.Ci);
+            br.LtSum = ToSingle(br.LtSum + static_cast<double>(G.Lt) * G.Ci);
             for (const RadiatorSlot& s : G.slot)
-                volume = ToSingle(volume + static_cast<double>(TypeOf(p.catalogA, s.Ra).Ve) * s.Leff * G.Ci * s.x);
+                br.volume =
+                    ToSingle(br.volume + static_cast<double>(TypeOf(p.catalogA, s.Ra).Ve) * s.Leff * G.Ci * s.x);
             // Pipe water in dm³: Di in mm, Lt in m.
-            volume = ToSingle(volume + 0.7854 * (Di / 100) * (Di / 100) * G.Lt * 10 * G.Ci);
-            mdot = ToSingle(mdot + static_cast<double>(G.mdot) * G.Ci);
-            if (G.dpo > dpoMax) dpoMax = G.dpo;
+            br.volume = ToSingle(br.volume + 0.7854 * (Di / 100) * (Di / 100) * G.Lt * 10 * G.Ci);
+            br.mdotSum = ToSingle(br.mdotSum + static_cast<double>(G.mdot) * G.Ci);
+            if (G.dpo > br.dpoMax) br.dpoMax = G.dpo;
             TvSum = ToSingle(TvSum + static_cast<double>(G.Tv) * G.mdot * G.Ci);
             TrSum = ToSingle(TrSum + static_cast<double>(G.Tr) * G.mdot * G.Ci);
         }
     }
-    br.AFsum = ToSingle(AF);
-    br.LtSum = ToSingle(Lt);
-    br.volume = ToSingle(volume);
-    br.mdotSum = ToSingle(mdot);
-    br.dpoMax = dpoMax;
-    p.zone[0].Qhl_z = ToSingle(Qhl);
     if (br.mdotSum > 0) {
         br.TvMean = ToSingle(static_cast<double>(TvSum) / br.mdotSum);
         br.TrMean = ToSingle(static_cast<double>(TrSum) / br.mdotSum);
+    } else {
+        br.TvMean = br.TrMean = 0;
     }
     const int zl = p.basics.zoneLast > kMaxZone ? kMaxZone : p.basics.zoneLast;
     for (int z = 1; z <= zl; ++z) {

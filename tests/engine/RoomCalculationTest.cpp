@@ -550,5 +550,28 @@ TEST(Ncalc, SameResultsAsRoomByRoomAndTotals) {
     EXPECT_NEAR(p->zone[1].Qhl_z, p->room[1].Qhl + 1500, 1e-2);
 }
 
+TEST(Ncalc, AnOverflowOfTheTotalsKeepsWhatWasSummedBeforeIt) {
+    auto p = BalancedProject();
+    for (int r : {1, 3}) {
+        p->room[r] = p->room[1];
+        p->room[r].BemR = "present";
+        p->room[r].group[0].Ci = 20000;  // the second room's circuits overflow int16
+    }
+    p->results.TvMean = 41;
+    const std::optional<std::string> failure = NcalcTotals(*p, DE);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, "Fehler Überlauf");
+    const BuildingResults& br = p->results;
+    const Room& r1 = p->room[1];
+    EXPECT_EQ(br.nRooms, 2);
+    EXPECT_EQ(br.nCircuits, 20000);
+    EXPECT_FLOAT_EQ(br.AFsum, r1.AFtot + p->room[3].AFtot);  // room 3's area came before its circuits
+    EXPECT_FLOAT_EQ(p->zone[0].Qhl_z, r1.Qhl + p->room[3].Qhl);
+    EXPECT_FLOAT_EQ(br.LtSum, static_cast<float>(r1.group[0].Lt) * 20000);
+    EXPECT_FLOAT_EQ(br.mdotSum, r1.group[0].mdot * 20000);
+    EXPECT_EQ(br.dpoMax, r1.group[0].dpo);
+    EXPECT_EQ(br.TvMean, 41);  // the means come after the sums and were not reached
+}
+
 }  // namespace
 }  // namespace qem
