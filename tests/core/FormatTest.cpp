@@ -29,6 +29,20 @@ TEST(FormatFixed, WorkedExamples) {
     for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.w, c.d), c.expected) << c.value;
 }
 
+TEST(FormatFixed, ThresholdsLowerTheDecimalsOneByOne) {
+    const FixedCase cases[] = {
+        // upper bound 10^(w-d-1) - 0.5/10^d, compared in single precision
+        {99.94f, 4, 1, "99.9"}, {99.95f, 4, 1, " 100"},
+        // lower bound 0.5/10^d - 10^(w-d-2): the minus sign takes a column
+        {-9.94f, 4, 1, "-9.9"}, {-9.95f, 4, 1, " -10"},
+        {0.995f, 4, 2, "1.00"}, {9.995f, 4, 2, "10.0"},
+        {0.5f, 3, 1, "0.5"},    {-0.5f, 4, 1, "-0.5"},
+        {9.5f, 1, 0, "#"},      {-0.4f, 1, 0, "0"},  // "-0" keeps its last character
+        {99999.5f, 5, 0, "#####"}, {-9999.5f, 5, 0, "#####"}, {-9999.4f, 5, 0, "-9999"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.w, c.d), c.expected) << c.value << " " << c.w << "." << c.d;
+}
+
 TEST(FormatFixed, ReportsLoweredDecimals) {
     int used = -1;
     EXPECT_EQ(FormatFixed(1234.5f, 6, 2, &used), "1234.5");
@@ -48,6 +62,32 @@ TEST(EvalInput, WorkedExamples) {
         {"", 2, ""},       {"1+2+3", 0, "6"}, {"2X3", 2, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(EvalInput(c.in, c.p), c.out) << c.in;
+}
+
+TEST(EvalInput, OperatorSearchAndRounding) {
+    struct Case {
+        const char* in;
+        int p;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"3 - 2", 2, "1"},      // blanks around a number are ignored
+        {"1-2-3", 2, "-4"},     // second operator found after the first
+        {"2x3+1", 2, "7"},      {"6/4-1", 2, "0.5"},
+        {"1+-2", 2, ""},        // "-" wins: head "1+" is no number
+        {"3--4", 2, ""},        // empty second term
+        {"5-", 2, ""},          {"-", 2, ""},
+        {"1+2+3+4", 2, ""},     // only two further terms: "3+4" is no number
+        {"1e5", 2, "100000"},   {"1E-5", 2, ""},  // the "-" of the exponent is an operator
+        {"2.5", 0, "3"},        {"-2.5", 0, "-2"}, {"-2.6", 0, "-3"},  // Floor(x + 0.5)
+        {"-0.004", 2, "0"},     {"-0.006", 2, "-0.01"},
+        {"2.675", 2, "2.68"},   {"1/3", 4, "0.3333"},
+        {"123456789012.345678", 3, "123456789012.346"},  // 15-digit number text
+        {"          -5", 2, "-5"},   // ten leading blanks are removed
+        {"           -5", 2, ""},    // the eleventh stays: its "-" is then an operator
+        {"1,5", 2, ""},         {"0x10", 2, "0"},  // "x" multiplies: 0 times 10
+    };
+    for (const auto& c : cases) EXPECT_EQ(EvalInput(c.in, c.p), c.out) << "[" << c.in << "]";
 }
 
 TEST(EvalTerm, OperatorPrecedenceOfSearch) {
@@ -72,6 +112,14 @@ TEST(NumberText, SevenAndFifteenDigits) {
     EXPECT_EQ(NumberTextDouble(1.0 / 3.0), "0.333333333333333");
     EXPECT_EQ(SignedNumberText(12), " 12");
     EXPECT_EQ(SignedNumberText(-3), "-3");
+    EXPECT_EQ(SignedNumberText(0), " 0");
+    EXPECT_EQ(NumberText(-0.5f), "-0.5");
+    EXPECT_EQ(NumberText(0.00011f), "0.00011");
+    EXPECT_EQ(NumberText(1e7f), "1E+07");
+    EXPECT_EQ(NumberText(9999999.f), "9999999");
+    EXPECT_EQ(NumberTextDouble(123456789012345.0), "123456789012345");
+    EXPECT_EQ(NumberTextDouble(1e15), "1E+15");
+    EXPECT_EQ(NumberTextDouble(0.1 + 0.2), "0.3");
 }
 
 TEST(PlainNumber, BlanksAndNoLeadingZero) {
@@ -97,6 +145,14 @@ TEST(Conversions, FloorRoundIntLeadingNumber) {
     EXPECT_EQ(LeadingNumber(".5"), 0.5);
     EXPECT_EQ(LeadingNumber("1e3"), 1000);
     EXPECT_EQ(LeadingNumber("7e"), 7);
+    EXPECT_EQ(LeadingNumber("+3"), 3);
+    EXPECT_EQ(LeadingNumber("  -.5"), -0.5);
+    EXPECT_EQ(LeadingNumber("- 5"), 0);
+    EXPECT_EQ(LeadingNumber("1 2"), 1);
+    EXPECT_EQ(LeadingNumber("1,5"), 1);
+    EXPECT_EQ(LeadingNumber("1.e2 m"), 100);
+    EXPECT_EQ(LeadingNumber("2E-1x"), 0.2);
+    EXPECT_EQ(LeadingNumber(""), 0);
 }
 
 TEST(Conversions, MinMaxTakeSecondOnTie) {
@@ -104,6 +160,8 @@ TEST(Conversions, MinMaxTakeSecondOnTie) {
     EXPECT_EQ(MaxOf(3, 2, 5), 5);
     EXPECT_TRUE(std::signbit(MinOf(0.0f, -0.0f)));  // tie: the second value
     EXPECT_TRUE(std::signbit(MaxOf(0.0f, -0.0f)));  // tie: the second value
+    EXPECT_FALSE(std::signbit(MinOf(0.0f, -0.0f, 0.0f)));  // then a tie with the third: the third
+    EXPECT_TRUE(std::signbit(MaxOf(-1.0f, 0.0f, -0.0f)));
 }
 
 TEST(Dates, LeadingZeros) {

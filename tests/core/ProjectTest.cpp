@@ -165,6 +165,233 @@ TEST_F(ProjectTest, CopVarWithEqualImportedLoadsCopiesTheLoad) {
     EXPECT_EQ(p->room[9].ZoneIdx, 4);
 }
 
+TEST_F(ProjectTest, CopVarHeatLoadFollowsTheImportedLoads) {
+    struct Case {
+        float targetImp, sourceImp, targetQarImp;
+        float qhl, qar;
+        Flag calcOk;
+    };
+    // Source room 2: Qhl 800, Qar 50, calcOk -1.
+    const Case cases[] = {
+        {0, 0, 0, 800, 50, kFalse},          // equal, but the target has no imported load
+        {0, 0, 30, 800, 50, kFalse},         // equal: QarImp plays no part
+        {100.5f, 100, 0, 800, 50, kTrue},    // 0.5 W apart: the source's load and flag
+        {100, 100.5f, 20, 800, 50, kTrue},
+        {100.625f, 100, 0, 100.625f, 50, kFalse},  // 0.625 W apart: the target's own load
+        {100.625f, 100, 20, 100.625f, 20, kFalse}, // and its own QarImp when set
+        {0, 100, 20, 800, 20, kFalse},       // differ, no own load: the source's Qhl
+        {1234, 0, 0, 1234, 50, kFalse},
+    };
+    for (const auto& c : cases) {
+        Room& src = p->room[2];
+        src = Room{};
+        src.Qhl = 800;
+        src.Qar = 50;
+        src.calcOk = kTrue;
+        src.QhlImp = c.sourceImp;
+        Room& dst = p->room[5];
+        dst = Room{};
+        dst.Qhl = 1;
+        dst.Qar = 2;
+        dst.calcOk = kTrue;
+        dst.QhlImp = c.targetImp;
+        dst.QarImp = c.targetQarImp;
+        CopVar(*p, 5, 2);
+        EXPECT_EQ(dst.Qhl, c.qhl) << c.targetImp << " " << c.sourceImp;
+        EXPECT_EQ(dst.Qar, c.qar) << c.targetImp << " " << c.sourceImp;
+        EXPECT_EQ(dst.calcOk, c.calcOk) << c.targetImp << " " << c.sourceImp;
+        EXPECT_EQ(dst.QhlImp, c.targetImp);  // imported values are never touched
+        EXPECT_EQ(dst.QarImp, c.targetQarImp);
+    }
+}
+
+TEST_F(ProjectTest, CopVarCopiesTheListedFieldsOnly) {
+    Room& s = p->room[3];
+    s.Rbez = "Flur";
+    s.BemR = "Fliesen";
+    s.Dis = "V1";
+    s.Ti = 20;
+    s.Ru = 1.25f;
+    s.Tu = 10;
+    s.RB = 0.1f;
+    s.Wiz = 150;
+    s.Wrz = 100;
+    s.Qd = 12;
+    s.Ltl = 3.5f;
+    s.Qnet = 700;
+    s.Qu = 80;
+    s.kvs3 = 1.5f;
+    s.Jmax = 3;
+    s.QraShare = 25;
+    s.AFtot = 14;
+    s.Qsup = 710;
+    s.Qtl = 9;
+    s.DisNo = 3;
+    s.group[3].Ci = 2;
+    s.group[3].Tv = 40;
+    s.group[3].Tr = 30;
+    s.group[3].TFiz = 27;
+    s.group[3].kv1 = 0.4f;
+    s.group[3].brz = 0.75f;
+    s.group[3].slot[1] = RadiatorSlot{7, 2, 90, 1.5f, 1.6f};
+    s.Ar = 20;
+    s.TiImp = 22;
+    Room& t = p->room[4];
+    t.DisNo = 9;
+    t.Ar = 33;
+    t.TiImp = 18;
+    t.calcOkImp = kTrue;
+    t.nElem = 1;
+    t.elements[1].len = 4;
+
+    CopVar(*p, 4, 3);
+    EXPECT_EQ(t.Rbez, "Flur");
+    EXPECT_EQ(t.BemR, "Fliesen");
+    EXPECT_EQ(t.Dis, "V1");  // no zone with a distributor: the source's
+    EXPECT_EQ(t.Ti, 20);
+    EXPECT_FLOAT_EQ(t.Ru, 1.25f);
+    EXPECT_EQ(t.Tu, 10);
+    EXPECT_FLOAT_EQ(t.RB, 0.1f);
+    EXPECT_EQ(t.Wiz, 150);
+    EXPECT_EQ(t.Wrz, 100);
+    EXPECT_EQ(t.Qd, 12);
+    EXPECT_EQ(t.Ltl, 3.5f);
+    EXPECT_EQ(t.Qnet, 700);
+    EXPECT_EQ(t.Qu, 80);
+    EXPECT_EQ(t.kvs3, 1.5f);
+    EXPECT_EQ(t.Jmax, 3);
+    EXPECT_EQ(t.QraShare, 25);
+    EXPECT_EQ(t.AFtot, 14);
+    EXPECT_EQ(t.Qsup, 710);
+    EXPECT_EQ(t.Qtl, 9);
+    EXPECT_EQ(t.group[3].Ci, 2);
+    EXPECT_EQ(t.group[3].Tv, 40);
+    EXPECT_EQ(t.group[3].Tr, 30);
+    EXPECT_EQ(t.group[3].TFiz, 27);
+    EXPECT_FLOAT_EQ(t.group[3].kv1, 0.4f);
+    EXPECT_EQ(t.group[3].brz, 0.75f);
+    EXPECT_EQ(t.group[3].slot[1].Ra, 7);
+    EXPECT_EQ(t.group[3].slot[1].x, 2);
+    EXPECT_EQ(t.group[3].slot[1].fv, 90);
+    EXPECT_EQ(t.group[3].slot[1].L, 1.5f);
+    EXPECT_EQ(t.group[3].slot[1].Leff, 1.6f);
+    // Not in the copied list: the distributor number and the imported part.
+    EXPECT_EQ(t.DisNo, 9);
+    EXPECT_EQ(t.Ar, 33);
+    EXPECT_EQ(t.TiImp, 18);
+    EXPECT_EQ(t.calcOkImp, kTrue);
+    EXPECT_EQ(t.elements[1].len, 4);
+}
+
+TEST_F(ProjectTest, CopVarZoneAndDistributor) {
+    p->basics.zoneLast = 2;
+    p->zone[1] = Zone{"EG", 1, 10, ""};      // no distributor
+    p->zone[2] = Zone{"OG", 11, 20, "UV2"};
+    p->zone[3] = Zone{"DG", 21, 30, "UV3"};  // beyond zoneLast: not looked at
+    p->room[40].Dis = "alt";
+
+    CopVar(*p, 5, 40);
+    EXPECT_EQ(p->room[5].ZoneIdx, 1);
+    EXPECT_EQ(p->room[5].Dis, "alt");  // zone 1 has no distributor
+
+    CopVar(*p, 15, 40);
+    EXPECT_EQ(p->room[15].ZoneIdx, 2);
+    EXPECT_EQ(p->room[15].Dis, "UV2");
+
+    p->room[25].ZoneIdx = 2;
+    CopVar(*p, 25, 40);
+    EXPECT_EQ(p->room[25].ZoneIdx, 2);  // row 3 is not in use: the old zone stays
+    EXPECT_EQ(p->room[25].Dis, "UV2");  // and its distributor is taken
+
+    CopVar(*p, 15, 0);  // deleting: the template's empty distributor
+    EXPECT_EQ(p->room[15].ZoneIdx, 2);
+    EXPECT_EQ(p->room[15].Dis, "");
+
+    p->room[16].RbezImp = "KIND";
+    p->room[0].Rbez = "";
+    CopVar(*p, 16, 0);  // deleting never takes the imported designation
+    EXPECT_EQ(p->room[16].Rbez, "");
+}
+
+TEST_F(ProjectTest, ClearProjectClearsTheListedFieldsOnly) {
+    p->catalogA.fabrikat = "Hersteller";
+    p->catalogA.type[600].Typ = "T33";
+    p->catalogA.type[600].Bem = "lange Bemerkung";
+    p->catalogA.type[600].Le = 0.1f;
+    p->valve.fabrikat = "V";
+    p->valve.kvs = 1.2f;
+    p->valve.byMassFlow = 1;
+    p->valve.step[19] = ValveStep{300, "N"};
+    p->object.line[35] = "01.02.2026";
+    p->object.line[0] = "Bauherr";
+    p->basics.h = 500;
+    p->basics.Faq = 1;
+    p->basics.zoneLast = 3;
+    p->basics.ok = kTrue;
+    p->basics.optAuto = 1;
+    p->zone[0].Qhl_z = 5000;
+    p->zone[150].Dis = "UV";
+    BuildingResults& br = p->results;
+    br.nRooms = 5;
+    br.valid = kTrue;
+    br.dpoMax = 9000;
+    br.nRadiators = 4;
+    br.nDistributors = 2;
+    br.nCircuits = 12;
+    br.AFsum = 80;
+    br.tally[7][0] = TallyEntry{1.5f, 2};
+    br.tally[7][1] = TallyEntry{1.0f, 1};
+    br.distributor[5000].circuits = 3;
+    br.distributor[5000].mdot = 250;
+    br.sizes[25] = 1;
+    br.insulClass[9] = InsulationClass{1.25f, 40, 3, 8};
+    p->room[5000].BemR = "x";
+    p->room[5000].ZoneIdx = 3;
+    p->room[5000].calcOk = kTrue;
+
+    ClearProject(*p);
+
+    EXPECT_EQ(p->catalogA.fabrikat, "");
+    EXPECT_EQ(p->catalogA.type[600].Typ, "0");
+    EXPECT_EQ(p->catalogA.type[600].Bem, "");
+    EXPECT_FALSE(p->catalogA.typeInUse(600));
+    EXPECT_FLOAT_EQ(p->catalogA.type[600].Le, 0.1f);
+    EXPECT_EQ(p->catalogA.type[1].Typ, "0");
+    EXPECT_EQ(p->valve.fabrikat, "");
+    EXPECT_EQ(p->valve.kvs, 0);
+    EXPECT_EQ(p->valve.byMassFlow, 0);
+    EXPECT_EQ(p->valve.step[19].upTo, 0);
+    EXPECT_EQ(p->valve.step[19].setting, "");
+    EXPECT_EQ(p->object.line[35], "");
+    EXPECT_EQ(p->object.line[0], "");
+    EXPECT_EQ(p->basics.h, 0);
+    EXPECT_EQ(p->basics.Faq, 0);
+    EXPECT_EQ(p->basics.zoneLast, 0);
+    EXPECT_EQ(p->basics.ok, 0);
+    EXPECT_EQ(p->basics.optAuto, 1);  // a choice of the run, not of the project
+    EXPECT_EQ(p->zone[0].Qhl_z, 0);
+    EXPECT_EQ(p->zone[150].Dis, "");
+    EXPECT_EQ(br.nRooms, 0);
+    EXPECT_EQ(br.valid, 0);
+    EXPECT_EQ(br.dpoMax, 0);
+    EXPECT_EQ(br.nRadiators, 0);
+    EXPECT_EQ(br.nDistributors, 0);
+    EXPECT_EQ(br.tally[7][0].count, 0);  // the type has no tally any more
+    EXPECT_EQ(br.distributor[5000].circuits, 0);
+    EXPECT_EQ(br.sizes[25], 0);
+    EXPECT_EQ(br.insulClass[9].Ru, 0);
+    // Not in the list: left as they were until the next recalculation.
+    EXPECT_EQ(br.nCircuits, 12);
+    EXPECT_EQ(br.AFsum, 80);
+    EXPECT_EQ(br.tally[7][1].count, 1);
+    EXPECT_EQ(br.distributor[5000].mdot, 250);
+    EXPECT_EQ(br.insulClass[9].AF, 40);
+    EXPECT_EQ(p->room[5000].BemR, "");
+    EXPECT_EQ(p->room[5000].ZoneIdx, 0);
+    EXPECT_EQ(p->room[5000].calcOk, 0);
+    EXPECT_FALSE(p->roomPresent(5000));
+}
+
 TEST_F(ProjectTest, CopVarSurvivesADamagedZoneNumber) {
     p->room[2].Dis = "UV9";
     p->room[9].ZoneIdx = 9999;  // as a damaged file may leave it
@@ -179,6 +406,10 @@ TEST(ProjectName, BetweenLastSeparatorAndLastDot) {
     EXPECT_EQ(ProjectNameFromPath("C:\\a.b\\ohne"), "");
     EXPECT_EQ(ProjectNameFromPath("C:\\.dq"), "");
     EXPECT_EQ(ProjectNameFromPath(""), "");
+    EXPECT_EQ(ProjectNameFromPath("C:\\x\\a.dq"), "a");
+    EXPECT_EQ(ProjectNameFromPath("C:\\Daten\\Haus"), "");  // no extension
+    EXPECT_EQ(ProjectNameFromPath("Haus.DK"), "Haus");
+    EXPECT_EQ(ProjectNameFromPath("C:\\x\\H.a.dq"), "H.a");
 }
 
 TEST(ProjectSize, FiveThousandRoomsStaySmall) {
