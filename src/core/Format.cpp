@@ -96,26 +96,33 @@ std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
         return std::string(hashes, '#');
     }
     for (;;) {
+        // A value a hair below a threshold (tested on the single) can still round
+        // up past it on its 7-digit text; it is then treated as not fitting, so
+        // no leading digit is ever cut off.
+        std::string text = FormatWithPattern(value, d);
+        const std::string_view magnitude = std::string_view(text).substr(text[0] == '-' ? 1 : 0);
+        const bool zero = magnitude.find_first_not_of("0.") == std::string_view::npos;
+        const int room = w - (value < 0 && !zero ? 1 : 0);
+        const bool tooWide = static_cast<int>(magnitude.size()) > room;
         if (d > 0) {
             const float upper = std::pow(10.0f, static_cast<float>(w - d - 1)) - 0.5f / std::pow(10.0f, static_cast<float>(d));
             const float lower = 0.5f / std::pow(10.0f, static_cast<float>(d)) - std::pow(10.0f, static_cast<float>(w - d - 2));
-            if (value >= upper || value <= lower) {
+            if (value >= upper || value <= lower || tooWide) {
                 --d;
                 continue;
             }
         } else {
             const float upper = std::pow(10.0f, static_cast<float>(w)) - 0.5f;
             const float lower = 0.5f - std::pow(10.0f, static_cast<float>(w - 1));
-            if (value >= upper || value <= lower) {
+            if (value >= upper || value <= lower || tooWide) {
                 if (decimalsUsed) *decimalsUsed = d;
                 return std::string(hashes, '#');
             }
         }
-        break;
+        if (decimalsUsed) *decimalsUsed = d;
+        text.insert(0, std::string(w, ' '));
+        return text.substr(text.size() - w);
     }
-    if (decimalsUsed) *decimalsUsed = d;
-    std::string text = std::string(w, ' ') + FormatWithPattern(value, d);
-    return text.substr(text.size() - w);
 }
 
 NumberRead ReadDecimal(std::string_view t, double& value) {
