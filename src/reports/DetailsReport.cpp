@@ -452,11 +452,7 @@ void PrintDetails(ReportPrinter& rp, bool allParts) {
     rp.SetPageNumbers(2, 1);
     rp.PageHeader();
     out.EndLine();
-    out.SetFont(FontRole::Title);
-    out.At(0);
-    out.Text(rp.T("FUSSBODEN- UND HEIZKÖRPERHEIZUNG - DETAILS", "CHAUFFAGE PAR LE SOL ET CORPS DE CHAUFFE - DETAILS"));
-    out.EndLine();
-    out.SetFont(FontRole::Normal);
+    rp.TitleLine("FUSSBODEN- UND HEIZKÖRPERHEIZUNG - DETAILS", "CHAUFFAGE PAR LE SOL ET CORPS DE CHAUFFE - DETAILS");
     rp.EmptyLines(2);
 
     if (rp.ctx.fromRoom == 1) {

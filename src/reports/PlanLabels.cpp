@@ -152,34 +152,23 @@ void GroupLabel(ReportPrinter& rp, int R, int j, int groups) {
     }
     const float edgeArea = g.arz * g.brz;
     const float innerArea = g.a * g.b - edgeArea;
-    if (room.Wrz > 0 && edgeArea > 0) {
+    // One line per zone of the pipe field: spacing, pipe length, area.
+    auto zoneLine = [&](int16_t spacing, int16_t length, float area) {
         NewPageIfFull(rp, 1, BreakB);
         out.At(0);
         out.Text("   W");
-        out.Fixed(room.Wrz, 4, 0);
+        out.Fixed(spacing, 4, 0);
         out.Text("mm");
         out.At(13);
-        out.Fixed(g.Lrz, 3, 0);
+        out.Fixed(length, 3, 0);
         out.Text("m ");
         out.At(18);
-        out.Fixed(edgeArea, 4, 1);
+        out.Fixed(area, 4, 1);
         out.Text("m2");
         out.EndLine();
-    }
-    if (room.Wiz > 0 && innerArea > 0.1f) {
-        NewPageIfFull(rp, 1, BreakB);
-        out.At(0);
-        out.Text("   W");
-        out.Fixed(room.Wiz, 4, 0);
-        out.Text("mm");
-        out.At(13);
-        out.Fixed(g.Liz, 3, 0);
-        out.Text("m ");
-        out.At(18);
-        out.Fixed(innerArea, 4, 1);
-        out.Text("m2");
-        out.EndLine();
-    }
+    };
+    if (room.Wrz > 0 && edgeArea > 0) zoneLine(room.Wrz, g.Lrz, edgeArea);
+    if (room.Wiz > 0 && innerArea > 0.1f) zoneLine(room.Wiz, g.Liz, innerArea);
 }
 
 }  // namespace

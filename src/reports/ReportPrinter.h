@@ -38,6 +38,14 @@ public:
     void EmptyLines(int n) {
         for (int i = 0; i < n; ++i) out.EndLine();
     }
+    // A line in the title font at +0; the normal font follows.
+    void TitleLine(std::string_view de, std::string_view fr) {
+        out.SetFont(FontRole::Title);
+        out.At(0);
+        out.Text(T(de, fr));
+        out.EndLine();
+        out.SetFont(FontRole::Normal);
+    }
     // At +n in bold, then bold restored.
     void BoldAt(int n, std::string_view text) {
         out.At(n);

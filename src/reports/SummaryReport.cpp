@@ -85,11 +85,7 @@ void InstallationData(ReportPrinter& rp) {
     const Basics& b = rp.p.basics;
     const BuildingResults& res = rp.p.results;
     PageWriter& out = rp.out;
-    out.SetFont(FontRole::Title);
-    out.At(0);
-    out.Text(rp.T("Anlagedaten", "Données de l'installation"));
-    out.EndLine();
-    out.SetFont(FontRole::Normal);
+    rp.TitleLine("Anlagedaten", "Données de l'installation");
     out.EndLine();
 
     out.At(0);
@@ -234,12 +230,7 @@ void GroupLines(ReportPrinter& rp, int R, int j) {
 int GroupsInUse(const Room& room) { return std::clamp<int>(room.Jmax, 0, kGroups); }
 
 void Rooms(ReportPrinter& rp) {
-    PageWriter& out = rp.out;
-    out.SetFont(FontRole::Title);
-    out.At(0);
-    out.Text(rp.T("Übersicht Räume", "Liste des locaux"));
-    out.EndLine();
-    out.SetFont(FontRole::Normal);
+    rp.TitleLine("Übersicht Räume", "Liste des locaux");
     RoomColumnHeader(rp);
     for (int R = 1; R <= kMaxRoom; ++R) {
         const Room& room = rp.p.room[R];
@@ -328,11 +319,7 @@ void Radiators(ReportPrinter& rp) {
         rp.NewPageWithHeader();
     else
         rp.EmptyLines(3);
-    out.SetFont(FontRole::Title);
-    out.At(0);
-    out.Text(rp.T("Heizkörper-Auszug", "Liste des corps de chauffe"));
-    out.EndLine();
-    out.SetFont(FontRole::Normal);
+    rp.TitleLine("Heizkörper-Auszug", "Liste des corps de chauffe");
     out.At(0);
     out.Text(rp.T("Fabrikat  ", "Produit   "));
     out.Text(p.catalogA.fabrikat);
@@ -386,11 +373,7 @@ void DistributorSizes(ReportPrinter& rp) {
         rp.NewPageWithHeader();
     else
         rp.EmptyLines(3);
-    out.SetFont(FontRole::Title);
-    out.At(0);
-    out.Text(rp.T("Verteiler-Auszug", "Liste des distributeurs"));
-    out.EndLine();
-    out.SetFont(FontRole::Normal);
+    rp.TitleLine("Verteiler-Auszug", "Liste des distributeurs");
     out.At(0);
     out.Text(rp.T("Verteiler für ... Kreise     Stk", "Distributeur à .. boucles    Nbre"));
     out.EndLine();
@@ -417,12 +400,8 @@ void PrintSummary(ReportPrinter& rp, bool allParts) {
     out.EndLine();
     rp.Rule();
     out.EndLine();
-    out.SetFont(FontRole::Title);
-    out.At(0);
-    out.Text(rp.T("FUSSBODENHEIZUNG  UND  HEIZKÖRPERHEIZUNG  EN ISO",
-                  "CHAUFFAGE PAR LE SOL  ET  CORPS DE CHAUFFE  EN ISO"));
-    out.EndLine();
-    out.SetFont(FontRole::Normal);
+    rp.TitleLine("FUSSBODENHEIZUNG  UND  HEIZKÖRPERHEIZUNG  EN ISO",
+                 "CHAUFFAGE PAR LE SOL  ET  CORPS DE CHAUFFE  EN ISO");
     rp.Rule();
     rp.EmptyLines(3);
 
