@@ -1,0 +1,27 @@
+#pragma once
+// Screens open one another through these links, which the program sets once
+// (app/main.cpp), so that no subsystem folder includes another's widgets. A
+// link that was not set does nothing.
+
+#include <functional>
+
+namespace qem {
+
+class ScreenLinks {
+public:
+    using RoomAction = std::function<void(int room)>;
+
+    // The room editor on room R (opened, or brought to the front and moved to R).
+    static RoomAction& roomEditor() { static RoomAction a; return a; }
+    // The calculation trace of room R beside the room editor (F3 there).
+    static RoomAction& calculationTrace() { static RoomAction a; return a; }
+    // Run by the room editor after each recalculation of room R, so that an
+    // open trace follows.
+    static RoomAction& roomRecalculated() { static RoomAction a; return a; }
+
+    static void openRoomEditor(int room) { if (roomEditor()) roomEditor()(room); }
+    static void openCalculationTrace(int room) { if (calculationTrace()) calculationTrace()(room); }
+    static void notifyRoomRecalculated(int room) { if (roomRecalculated()) roomRecalculated()(room); }
+};
+
+}  // namespace qem
