@@ -29,7 +29,6 @@ std::string Numbered(Language lang, std::string_view de, std::string_view fr, in
     return std::string(Tr(lang, de, fr)) + NumberText(static_cast<float>(n));
 }
 
-int GroupsInUse(const Room& r) { return std::clamp<int>(r.Jmax, 0, kGroups); }
 
 }  // namespace
 
@@ -106,7 +105,7 @@ void CheckBasicsValues(Project& p, Language lang, MessageLine& line) {
         Fail(p, line, lang, " Dynamische Viskosität unzulässig", " Viscosité dynamique inadmissible");
     if (p.valve.kvs <= 0 || b.kvs2 <= 0 || b.kvs3 <= 0)
         Fail(p, line, lang, " kvs-Wert unzulässig", " Valeur kvs inadmissible");
-    if (b.dp < 0 || b.dp > 40000) Fail(p, line, " 0 < dp < 40'000 Pa !");
+    if (b.dp < 0 || b.dp > kDpoLimitPa) Fail(p, line, " 0 < dp < 40'000 Pa !");
     if (b.Di == 0 && b.dp != 0) Fail(p, line, " Di <-> dp ??");
 }
 

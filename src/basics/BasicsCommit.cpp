@@ -51,7 +51,7 @@ int PropagateTvn(Project& p, float startTvn) {
     for (int r = 1; r <= kMaxRoom; ++r) {
         Room& room = p.room[r];
         if (room.Qsup == 0) continue;
-        const int groups = std::clamp<int>(room.Jmax, 0, kGroups);
+        const int groups = GroupsInUse(room);
         for (int g = 0; g < groups; ++g) {
             CircuitGroup& grp = room.group[g];
             if (std::fabs(static_cast<double>(grp.Tv) - startTvn) <= kTolerance) {

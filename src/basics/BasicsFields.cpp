@@ -67,11 +67,9 @@ bool ReadRegionalNumber(std::string_view text, char decimalSeparator, double& va
 
 void StoreBasicsKeystroke(Project& p, BasicsField f, std::string_view text, char decimalSeparator) {
     switch (f) {
-        case BasicsField::h: {
-            const double v = LeadingNumber(text);
-            if (std::fabs(v) < 32000) p.basics.h = RoundInt(v);
+        case BasicsField::h:
+            p.basics.h = TypedBoxValue(text, p.basics.h);
             return;
-        }
         case BasicsField::Su:
         case BasicsField::rho:
         case BasicsField::c:
@@ -109,7 +107,7 @@ bool ProposeTrnOnEnter(Basics& b) {
 
 bool Kvs1Editable(const Project& p) { return p.valve.fabrikat.empty(); }
 
-bool Kvs2Editable(const Project& p) { return p.valve.fabrikat.find("kvs2") == std::string::npos; }
+bool Kvs2Editable(const Project& p) { return !ValveHasOwnShutOff(p.valve); }
 
 void ApplyBasicsDisplayDefaults(Project& p) {
     Basics& b = p.basics;

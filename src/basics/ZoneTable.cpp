@@ -170,11 +170,9 @@ std::string StoreZoneField(Project& p, int c, ZoneField f, std::string_view text
             return StoreRoomNumber(z.R1, text);
         case ZoneField::R2:
             return StoreRoomNumber(z.R2, text);
-        case ZoneField::Wal_tl: {
-            const double v = LeadingNumber(text);
-            if (std::fabs(v) < 32000) z.Wal_tl = RoundInt(v);
+        case ZoneField::Wal_tl:
+            z.Wal_tl = TypedBoxValue(text, z.Wal_tl);
             return std::string(text);
-        }
         case ZoneField::RBal:
             return StoreResistance(z.RBal, text, decimalSeparator);
         case ZoneField::Ru_al:

@@ -10,15 +10,6 @@
 namespace qem {
 namespace {
 
-// The stored counters are int16; a sum beyond it is an overflow, not a wrap.
-int16_t AddInt16(int16_t a, long b) {
-    const long s = static_cast<long>(a) + b;
-    if (s < -32768 || s > 32767) throw ArithmeticError(ArithmeticFault::Overflow);
-    return static_cast<int16_t>(s);
-}
-
-int GroupsInUse(const Room& rm) { return std::clamp<int>(rm.Jmax, 0, kGroups); }
-
 // Appends room numbers to a message line: the first with its lead text, then
 // two more, then "... " and "  ", after which the scan stops (returns false).
 class RoomNumberList {

@@ -62,4 +62,10 @@ float ToSingle(double x) {
     return static_cast<float>(x);
 }
 
+int16_t AddInt16(int16_t a, long b) {
+    const long r = static_cast<long>(a) + b;
+    if (r > 32767 || r < -32768) throw ArithmeticError(ArithmeticFault::Overflow);
+    return static_cast<int16_t>(r);
+}
+
 }  // namespace qem

@@ -5,6 +5,7 @@
 // a failure ends the operation with "Fehler " and a description and never
 // lands in a stored field.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -41,5 +42,7 @@ double Sqrt(double x);
 double Finite(double x);
 // x stored in a single; throws when it does not fit.
 float ToSingle(double x);
+// a + b as int16; throws ArithmeticError (Overflow) outside -32768..32767.
+int16_t AddInt16(int16_t a, long b);
 
 }  // namespace qem

@@ -304,4 +304,9 @@ std::string EvalInput(std::string_view text, int p) {
     return NumberTextDouble(rounded);
 }
 
+int16_t TypedBoxValue(std::string_view text, int16_t previous, double limit) {
+    const double v = LeadingNumber(text);
+    return std::fabs(v) < limit ? RoundInt(v) : previous;
+}
+
 }  // namespace qem

@@ -39,6 +39,11 @@ int16_t RoundInt(double x);
 // (leading blanks skipped, "." as decimal point, optional exponent); 0 if none.
 double LeadingNumber(std::string_view text);
 
+// A typed whole-number box: RoundInt of the text's leading number, or
+// `previous` when that number's magnitude is `limit` or more (32000 on the
+// basics screen, 32700 in the editors).
+int16_t TypedBoxValue(std::string_view text, int16_t previous, double limit = 32000);
+
 enum class NumberRead { Ok, NotANumber, OutOfRange };
 
 // Reads a text that must be exactly one decimal number (no blanks): optional

@@ -282,6 +282,18 @@ struct Project {
     bool roomStored(int r) const;
 };
 
+// The circuit groups a room uses: Jmax held to 0..4, as a damaged file may leave it.
+inline int GroupsInUse(const Room& r) { return r.Jmax < 0 ? 0 : (r.Jmax > kGroups ? kGroups : r.Jmax); }
+
+// A valve table whose name contains "kvs2" brings its own shut-off valve, so
+// the basics' kvs2 is fixed at 99 and not entered.
+inline bool ValveHasOwnShutOff(const PresettingValve& v) { return v.fabrikat.find("kvs2") != std::string::npos; }
+
+// Pressure loss of a circuit: above the first a circuit fails, above the
+// second the calculation notes it and the optimisation stops lowering Tr.
+inline constexpr float kDpoLimitPa = 40000;
+inline constexpr float kDpoHighPa = 18000;
+
 // Everything the program holds for one run.
 struct Workspace {
     Project project;

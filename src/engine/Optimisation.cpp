@@ -49,7 +49,7 @@ OptimisationOutcome OptimiseReturnTemperatures(Project& p, int R, Language lang)
         for (int it = 0; it < 40 && rm.Qsup < 0.98 * rm.Qnet && rm.Qsup < rm.Qnet - 10.0; ++it) {
             for (int g = 0; g < jmax; ++g) {
                 CircuitGroup& G = rm.group[g];
-                if (G.Tr < G.Tv - 1.1 && G.dpo < 18000) G.Tr = StepTr(G.Tr, 0.2);
+                if (G.Tr < G.Tv - 1.1 && G.dpo < kDpoHighPa) G.Tr = StepTr(G.Tr, 0.2);
             }
             if (!calc()) return finish();
         }

@@ -383,10 +383,10 @@ void RoomCalc::hydraulics() {
         gr.dpRa = l.dpRa;
         gr.dpr = l.dpr;
         G.dpo = l.dpo;
-        if (G.dpo > 40000) {
+        if (G.dpo > kDpoLimitPa) {
             error(kPressure);
             failHydraulics();
-        } else if (G.dpo > 18000) {
+        } else if (G.dpo > kDpoHighPa) {
             note(kHighDpo);
         }
         bool covered = true;
@@ -479,12 +479,6 @@ RoomCalcOutcome NcalcRa(Project& p, int R, Language lang) {
 namespace {
 bool CountsForZone(const Room& rm) { return rm.Qsup != 0 || rm.Qd != 0 || rm.Ltl != 0; }
 
-int16_t AddCount(int16_t sum, int add) {
-    const int r = sum + add;
-    if (r > 32767 || r < -32768) throw ArithmeticError(ArithmeticFault::Overflow);
-    return static_cast<int16_t>(r);
-}
-
 void FormTotals(Project& p) {
     BuildingResults& br = p.results;
     br.nRooms = 0;
@@ -499,13 +493,13 @@ void FormTotals(Project& p) {
     for (int r = 1; r <= kMaxRoom; ++r) {
         if (!p.roomPresent(r)) continue;
         const Room& rm = p.room[r];
-        br.nRooms = AddCount(br.nRooms, 1);
+        br.nRooms = AddInt16(br.nRooms, 1);
         br.AFsum = ToSingle(static_cast<double>(br.AFsum) + rm.AFtot);
         Qhl = ToSingle(static_cast<double>(Qhl) + rm.Qhl);
         const int jmax = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
         for (int g = 0; g < jmax; ++g) {
             const CircuitGroup& G = rm.group[g];
-            if (rm.Qsup != 0) br.nCircuits = AddCount(br.nCircuits, G.Ci);
+            if (rm.Qsup != 0) br.nCircuits = AddInt16(br.nCircuits, G.Ci);
             br.LtSum = ToSingle(br.LtSum + static_cast<double>(G.Lt) * G.Ci);
             for (const RadiatorSlot& s : G.slot)
                 br.volume =

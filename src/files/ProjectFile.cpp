@@ -281,7 +281,7 @@ void ConvertOlderVersion(Project& p, int v) {
             p.object.line[m[0]].clear();
         }
         for (Room& rm : p.room) {
-            const int groups = std::clamp<int>(rm.Jmax, 0, kGroups);
+            const int groups = GroupsInUse(rm);
             for (int j = 0; j < groups; ++j) {
                 CircuitGroup& g = rm.group[j];
                 const double area = static_cast<double>(g.a) * g.b + static_cast<double>(g.arz) * g.brz;
@@ -334,7 +334,7 @@ void WriteRoom(FieldWriter& out, const Project& p, int R) {
     out.Int(rm.Jmax).End();
     out.Int(rm.QraShare).Single(rm.AFtot).Single(rm.Qu).Single(rm.Qnet).Single(rm.Qsup).Single(rm.Qtl);
     out.Zeros(2).End();
-    const int groups = std::clamp<int>(rm.Jmax, 0, kGroups);
+    const int groups = GroupsInUse(rm);
     for (int j = 0; j < groups; ++j) {
         const CircuitGroup& g = rm.group[j];
         out.Int(g.Ci).Single(g.Tv).Single(g.Tr).Int(g.Lal).Int(g.Lt).Single(g.mdot).Single(g.dpo).Int(g.TFiz);

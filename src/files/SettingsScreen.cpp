@@ -20,8 +20,7 @@
 namespace qem {
 
 void ApplyMarginText(int16_t& margin, const std::string& text) {
-    const double v = LeadingNumber(text);
-    if (std::fabs(v) < 32000) margin = RoundInt(v);
+    margin = TypedBoxValue(text, margin);
 }
 
 float PageHeightFromText(const std::string& text) {

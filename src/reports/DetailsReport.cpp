@@ -154,8 +154,7 @@ void BasicsPart(ReportPrinter& rp) {
         out.Text("  " + TextLeft(valve.fabrikat, 90));
         out.EndLine();
     }
-    // A valve that names kvs2 already includes the shut-off valve.
-    if (valve.fabrikat.find("kvs2") != std::string::npos) {
+    if (ValveHasOwnShutOff(valve)) {
         LabelLine(rp, "  Voreinstellorgan & Absperrorgan  kvstot=", "  Valve de préréglage & valve d'arrêt  kvstot=");
         out.Fixed(valve.kvs, 5, 2);
         out.Text(" m3/h");
@@ -473,7 +472,7 @@ void PrintDetails(ReportPrinter& rp, bool allParts) {
         if (!p.roomPresent(R)) continue;
         BreakIfFull(rp, 5);
         RoomHead(rp, R);
-        const int groups = std::clamp<int>(p.room[R].Jmax, 0, kGroups);
+        const int groups = GroupsInUse(p.room[R]);
         for (int j = 0; j < groups; ++j) Group(rp, R, j, groups);
     }
 

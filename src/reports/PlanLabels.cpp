@@ -211,7 +211,7 @@ void PrintPlanLabels(ReportPrinter& rp) {
             out.Text("Dis " + room.Dis);
             out.EndLine();
         }
-        const int groups = std::clamp<int>(room.Jmax, 0, kGroups);
+        const int groups = GroupsInUse(room);
         for (int j = 0; j < groups; ++j) GroupLabel(rp, R, j, groups);
         NewPageIfFull(rp, 1, BreakB);
         ShortRule(rp);

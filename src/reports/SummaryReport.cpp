@@ -227,8 +227,6 @@ void GroupLines(ReportPrinter& rp, int R, int j) {
     if (g.slot[1].Ra > 0) RadiatorPart(rp, g.slot[1]);
 }
 
-int GroupsInUse(const Room& room) { return std::clamp<int>(room.Jmax, 0, kGroups); }
-
 void Rooms(ReportPrinter& rp) {
     rp.TitleLine("Übersicht Räume", "Liste des locaux");
     RoomColumnHeader(rp);
