@@ -8,6 +8,8 @@
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtText.h"
+#include "platform/ScreenFrame.h"
+#include "platform/ScreenLinks.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -34,6 +36,15 @@ int main(int argc, char* argv[]) {
     auto workspace = std::make_unique<qem::Workspace>();
     qem::MainWindow window(*workspace, platform);
     platform.setParentWindow(&window);
+    qem::ScreenFrame::setAutosaveCheck([&window] { window.autosaveCheck(); });
+
+    // "&Räume": the overview once rooms carry loads, else the editor.
+    window.setScreenOpener(qem::MenuId::Rooms, [&workspace] {
+        if (qem::RoomsMenuOpensOverview(workspace->project) && qem::ScreenLinks::roomOverview())
+            qem::ScreenLinks::openRoomOverview();
+        else
+            qem::ScreenLinks::openRoomEditor(0);
+    });
     if (!window.startUp(commandLine)) return 1;
     window.show();
     return app.exec();

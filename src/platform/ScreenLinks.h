@@ -11,8 +11,13 @@ class ScreenLinks {
 public:
     using RoomAction = std::function<void(int room)>;
 
-    // The room editor on room R (opened, or brought to the front and moved to R).
+    using Action = std::function<void()>;
+
+    // The room editor on room R (opened, or brought to the front and moved to
+    // R); R of 0 opens it as the main menu does, on the room it names.
     static RoomAction& roomEditor() { static RoomAction a; return a; }
+    // The room overview (opened, or brought to the front).
+    static Action& roomOverview() { static Action a; return a; }
     // The calculation trace of room R beside the room editor (F3 there).
     static RoomAction& calculationTrace() { static RoomAction a; return a; }
     // Run by the room editor after each recalculation of room R, so that an
@@ -20,6 +25,7 @@ public:
     static RoomAction& roomRecalculated() { static RoomAction a; return a; }
 
     static void openRoomEditor(int room) { if (roomEditor()) roomEditor()(room); }
+    static void openRoomOverview() { if (roomOverview()) roomOverview()(); }
     static void openCalculationTrace(int room) { if (calculationTrace()) calculationTrace()(room); }
     static void notifyRoomRecalculated(int room) { if (roomRecalculated()) roomRecalculated()(room); }
 };
