@@ -92,6 +92,7 @@ BasicsScreen::BasicsScreen(Workspace& ws, Platform& platform, QWidget* parent)
     message_ = new QLabel(this);
     message_->setObjectName("message");
     message_->setAutoFillBackground(true);
+    message_->setIndent(4);
     message_->setTextFormat(Qt::PlainText);
     message_->setMinimumHeight(fontMetrics().height() + 6);
     page->addWidget(message_);
