@@ -408,7 +408,8 @@ void BasicsScreen::zoneFieldLeft(ZoneField f) {
 
 void BasicsScreen::enterZoneName() { zoneField(ZoneField::Zon)->setFocus(Qt::OtherFocusReason); }
 
-// The zone name committed as if left, then entered again on row `to`.
+// F5 and F6 delete and insert row c; Up and Down commit the zone name as if it
+// were left and enter it again on the neighbouring row.
 bool BasicsScreen::zoneNameKey(int key) {
     Project& p = ws_.project;
     switch (key) {
