@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <memory>
 
+#include "basics/BasicsScreen.h"
 #include "core/MainWindow.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"
@@ -45,6 +47,16 @@ int main(int argc, char* argv[]) {
         else
             qem::ScreenLinks::openRoomEditor(0);
     });
+
+    // "&Grundlagen": one basics screen at a time; the menu brings an open one to the front.
+    QPointer<qem::BasicsScreen> basics;
+    window.setScreenOpener(qem::MenuId::Basics, [&workspace, &platform, &basics] {
+        if (!basics) basics = new qem::BasicsScreen(*workspace, platform);
+        basics->show();
+        basics->raise();
+        basics->activateWindow();
+    });
+
     if (!window.startUp(commandLine)) return 1;
     window.show();
     return app.exec();

@@ -67,6 +67,7 @@ bool RoomNeedsRecalculation(const Room& r) { return r.Qsup != 0 || r.Qd > 0 || r
 
 std::vector<RoomFailure> RecalculateRooms(Project& p, Language lang, const RoomCalculator& calc) {
     std::vector<RoomFailure> failures;
+    RebuildZoneAssignment(p);
     for (int r = 1; r <= kMaxRoom; ++r) {
         if (!RoomNeedsRecalculation(p.room[r])) continue;
         try {

@@ -56,8 +56,10 @@ struct RoomFailure {
 };
 
 // Recalculates every room that needs it, in ascending order. An arithmetic
-// failure ends only that room's calculation and is collected.
-std::vector<RoomFailure> RecalculateRooms(Project& p, Language lang, const RoomCalculator& calc = NcalcRa);
+// failure ends only that room's calculation and is collected. The zone of every
+// room is assigned once beforehand: the zone table does not change during the
+// run, and a rebuild per room would make a commit grow with the square of the rooms.
+std::vector<RoomFailure> RecalculateRooms(Project& p, Language lang, const RoomCalculator& calc = NcalcRaAssigned);
 
 struct BasicsCommitOutcome {
     BasicsCheckOutcome check;
@@ -69,6 +71,6 @@ struct BasicsCommitOutcome {
 // the check, then change detection (Project.changed, every Room.calcOk and
 // BuildingResults.valid), Tvn propagation and the recalculation of the rooms.
 BasicsCommitOutcome CommitBasics(Project& p, const BasicsSession& s, Language lang,
-                                 const RoomCalculator& calc = NcalcRa);
+                                 const RoomCalculator& calc = NcalcRaAssigned);
 
 }  // namespace qem

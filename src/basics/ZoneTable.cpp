@@ -85,7 +85,7 @@ ZoneRowText RowBelowText(const Project& p, int zoneNo) {
 // Room numbers: negative empties the field, above 5000 is cut to 5000.
 std::string StoreRoomNumber(int16_t& field, std::string_view text) {
     std::string shown(text);
-    const double v = LeadingNumber(text);
+    const double v = TypedLeadingNumber(text);
     if (v < 0)
         shown.clear();
     else if (v > kMaxRoom)
@@ -171,7 +171,7 @@ std::string StoreZoneField(Project& p, int c, ZoneField f, std::string_view text
         case ZoneField::R2:
             return StoreRoomNumber(z.R2, text);
         case ZoneField::Wal_tl:
-            z.Wal_tl = TypedBoxValue(text, z.Wal_tl);
+            if (!std::isinf(TypedLeadingNumber(text))) z.Wal_tl = TypedBoxValue(text, z.Wal_tl);
             return std::string(text);
         case ZoneField::RBal:
             return StoreResistance(z.RBal, text, decimalSeparator);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basics/BasicsFields.h"
+#include "basics/ZoneTable.h"
 #include "core/Project.h"
 
 namespace qem {
@@ -137,6 +138,28 @@ TEST(BasicsTyping, AltitudeRoundsAndIgnoresMagnitudesFrom32000) {
     EXPECT_EQ(p->basics.h, 12);
     StoreBasicsKeystroke(*p, BasicsField::h, "31999");
     EXPECT_EQ(p->basics.h, 31999);
+}
+
+// An exponent past the range of a double is a huge number, not nothing: the
+// whole-number boxes keep their value, room numbers are cut to 5000.
+TEST(BasicsTyping, OverflowingExponentsCountAsTooLarge) {
+    auto p = std::make_unique<Project>();
+    p->basics.h = 300;
+    p->zone[1].Wal_tl = 80;
+    for (const char* text : {"1e400", "-2.5E+999 m"}) {
+        StoreBasicsKeystroke(*p, BasicsField::h, text);
+        EXPECT_EQ(p->basics.h, 300) << text;
+        StoreZoneField(*p, 1, ZoneField::Wal_tl, text);
+        EXPECT_EQ(p->zone[1].Wal_tl, 80) << text;
+    }
+    EXPECT_EQ(StoreZoneField(*p, 1, ZoneField::R2, "1e400"), "5000");
+    EXPECT_EQ(p->zone[1].R2, 5000);
+    // Too small is 0, as are texts without a significant digit.
+    for (const char* text : {"1e-400", "0e400", "e400"}) {
+        p->basics.h = 300;
+        StoreBasicsKeystroke(*p, BasicsField::h, text);
+        EXPECT_EQ(p->basics.h, 0) << text;
+    }
 }
 
 TEST(BasicsTyping, DpIsTakenWhenTheFieldIsLeft) {
