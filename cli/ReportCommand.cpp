@@ -121,10 +121,20 @@ std::optional<int> ParseReportOptions(const Args& args, ReportOptions& o) {
 #ifdef QEM_WITH_QT
 // The program folder as the desktop program finds it (an installed program
 // keeps its settings in the user's data folder). The application object knows
-// the executable's folder; the report painter needs that object anyway.
+// the executable's folder; a core one is enough here, and it is gone before
+// the PDF writer makes the GUI application it needs.
 std::string ProgramFolder() {
-    report::EnsureGuiApplication();
-    return LocateProgramFolders(FromQ(QCoreApplication::applicationDirPath())).program;
+    std::string executableFolder;
+    if (QCoreApplication::instance()) {
+        executableFolder = FromQ(QCoreApplication::applicationDirPath());
+    } else {
+        int argc = 1;
+        char name[] = "qem-cli";
+        char* argv[] = {name, nullptr};
+        const QCoreApplication app(argc, argv);
+        executableFolder = FromQ(QCoreApplication::applicationDirPath());
+    }
+    return LocateProgramFolders(executableFolder).program;
 }
 #else
 // Without Qt: the folder of the running executable, as Linux names it.

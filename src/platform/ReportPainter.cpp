@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kFallbackFamily = "DejaVu Sans Mono";
 
-}  // namespace
-
 void EnsureGuiApplication() {
     if (QCoreApplication::instance()) return;
     // Fonts need a GUI application; the batch tool runs without a display.
@@ -26,6 +24,8 @@ void EnsureGuiApplication() {
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);  // lives until the process ends
 }
+
+}  // namespace
 
 QFont ReportFont(const FontSpec& spec) {
     const QString wanted = QString::fromStdString(spec.name);

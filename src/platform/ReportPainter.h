@@ -23,10 +23,6 @@ QFont ReportFont(const FontSpec& spec);
 // (QPdfWriter, QPrinter), asked for a new page between the pages.
 void PaintJob(QPainter& painter, QPagedPaintDevice& device, const PrintJob& job);
 
-// Creates the GUI application that fonts and the PDF writer need (offscreen
-// unless a platform is set) when the caller, the batch tool, has none yet.
-void EnsureGuiApplication();
-
 // The job as a PDF document (A4, 10 mm margins, so the 10.9 inch default
 // height fits). Creates a GUI application object first when the caller (the
 // batch tool) has none.

@@ -43,9 +43,12 @@ protected:
     }
 
     // `args` as a shell would see them: quote paths that may hold blanks.
-    CliRun Cli(const std::string& args) {
+    CliRun Cli(const std::string& args) { return CliAt(QEM_CLI_PATH, args); }
+
+    // The same with a copy of the tool elsewhere (its own program folder).
+    CliRun CliAt(const std::string& program, const std::string& args) {
         const std::string errPath = dir_ + "/stderr.txt";
-        const std::string cmd = std::string("'") + QEM_CLI_PATH + "' " + args + " 2>'" + errPath + "'";
+        const std::string cmd = "'" + program + "' " + args + " 2>'" + errPath + "'";
         CliRun r;
         FILE* pipe = ::popen(cmd.c_str(), "r");
         if (!pipe) return r;

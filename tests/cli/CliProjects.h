@@ -38,7 +38,8 @@ inline Room& FloorRoom(Project& p, int R, const char* name, float Qhl) {
 }
 
 // Design basics and one zone for rooms 1..99 on distributor "V1"; rooms 1
-// (over-supplied, so that the optimisation lowers its return temperature) and 3.
+// (over-supplied, so that the optimisation lowers its return temperature) and 3
+// (slightly over-supplied, so that every room is correct).
 inline void FillSmallProject(Project& p) {
     Basics& b = p.basics;
     b.h = 450;
@@ -71,7 +72,7 @@ inline void FillSmallProject(Project& p) {
     z.Ru_al = 1;
     z.Fal = 0.5f;
     FloorRoom(p, 1, "Wohnen", 600);
-    FloorRoom(p, 3, "Bad", 1200).Ti = 24;
+    FloorRoom(p, 3, "Bad", 1050).Ti = 24;
 }
 
 // A heat-load file: no constructions or zones; per room {k, nElem} the
