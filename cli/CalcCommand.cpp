@@ -42,8 +42,8 @@ Json ComparisonJson(const Project& p) {
 
 int RunCalc(const Args& args) {
     ParsedOptions o;
-    if (auto status = ParseOptions(args, "calc", kCalcUsage,
-                                   {{"--save"}, {"--lang"}, {"--import"}, {"--optimise", false}}, o))
+    if (auto status =
+            ParseOptions(args, "calc", kCalcUsage, {{"--save"}, {"--lang"}, {"--import"}, {"--optimise", false}}, o))
         return *status;
     PrepareRequest request;
     request.project = o.file;
@@ -51,7 +51,8 @@ int RunCalc(const Args& args) {
         request.lang = LanguageOption(o.value("--lang"));
         if (!request.lang) return UsageError("calc", "--lang takes de or fr", kCalcUsage);
     }
-    if (o.has("--import") && o.value("--import").empty()) return UsageError("calc", "--import needs a file", kCalcUsage);
+    if (o.has("--import") && o.value("--import").empty())
+        return UsageError("calc", "--import needs a file", kCalcUsage);
     request.importFile = o.value("--import");
     request.optimise = o.has("--optimise");
     const std::string saveTo = o.value("--save");
@@ -84,7 +85,7 @@ int RunCalc(const Args& args) {
     calc.room = [&](Json& room, int R) {
         const std::optional<RoomCalcOutcome>* outcome =
             static_cast<std::size_t>(R) < prepared.outcomes.size() && prepared.outcomes[R] ? &prepared.outcomes[R]
-                                                                                            : nullptr;
+                                                                                           : nullptr;
         room["errorLine"] = outcome ? (*outcome)->errorLine.text : std::string();
         room["notesLine"] = outcome ? (*outcome)->notesLine.text : std::string();
         if (outcome && (*outcome)->arithmeticFailure)

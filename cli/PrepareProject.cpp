@@ -44,7 +44,8 @@ PreparedProject PrepareProject(Workspace& ws, const PrepareRequest& request) {
 
     if (request.optimise) {
         for (int R = 1; R <= kMaxRoom; ++R)
-            if (p.roomPresent(R)) ReportArithmeticFailure(OptimiseReturnTemperatures(p, R, out.language).last.arithmeticFailure);
+            if (p.roomPresent(R))
+                ReportArithmeticFailure(OptimiseReturnTemperatures(p, R, out.language).last.arithmeticFailure);
     }
 
     out.summary = RunBuildingSummary(p, out.language, &out.outcomes);

@@ -2,9 +2,8 @@
 // printed figures against the library run directly on the same files.
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "basics/BasicsCheck.h"
 #include "building/BuildingSummary.h"
@@ -33,7 +32,7 @@ protected:
         UserSettings settings;
         ASSERT_TRUE(SaveProjectFile(*p, settings, "01.02.2024").ok);
         // Room 1 is laid out, room 2 imported only; room 0 the building total.
-        import = Write("Kilno.dk", testing::SmallImport({{0, 0}, {1, 1}, {2, 0}}));
+        import = Write("Kilno.dk", testing::SmallImport({{0, 0}, {1, 1}, { 2, 0 }}));
     }
 
     // What the batch tool is to print: the library's own steps on the same files.
@@ -102,7 +101,8 @@ TEST_F(CalcOptions, OptimiseLowersTheReturnTemperaturesAsTheEditorWould) {
     // The fixture is only worth its name when the optimisation moves something.
     ASSERT_NE(optimised->project.room[1].group[0].Tr, plain->project.room[1].group[0].Tr);
 
-    for (const std::string& options : {std::string(" --optimise"), std::string(" --optimise --import '") + import + "'"}) {
+    for (const std::string& options :
+         {std::string(" --optimise"), std::string(" --optimise --import '") + import + "'"}) {
         SCOPED_TRACE(options);
         const testing::CliRun r = Cli("calc '" + project + "'" + options);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -131,8 +131,8 @@ TEST_F(CalcOptions, FailedImportPrintsWhatWasReadAndStops) {
     EXPECT_FALSE(j.contains("comparison"));
     EXPECT_FALSE(j["basics"].contains("checkMessage"));  // nothing was calculated
 
-    for (const std::string& args : {std::string("calc '") + project + "' --import", std::string("calc '") + project +
-                                                                                        "' --optimise yes"}) {
+    for (const std::string& args :
+         {std::string("calc '") + project + "' --import", std::string("calc '") + project + "' --optimise yes"}) {
         SCOPED_TRACE(args);
         EXPECT_EQ(Cli(args).status, 1);
     }

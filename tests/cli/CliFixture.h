@@ -3,7 +3,6 @@
 // output and standard error of one call.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>

@@ -105,7 +105,8 @@ TEST_F(ReportCommand, ExitStatusAndMessageOfEveryOutcome) {
         {"report " + q + "--part all --lang it" + o, 1, "qem-cli report: unknown language 'it'"},
         {"report " + q + "--part all --from x" + o, 1, "qem-cli report: 'x' is no room number"},
         {"report " + q + "--part all --date '1.2.2024 10:30'" + o, 1, "qem-cli report: the date must read"},
-        {"report " + q + "--part all --date" + o, 1, "qem-cli report: more than one file given"},  // "-o" taken as the date
+        {"report " + q + "--part all --date" + o, 1,
+         "qem-cli report: more than one file given"},  // "-o" taken as the date
         {"report " + q + "--part all --bogus" + o, 1, "qem-cli report: unknown option '--bogus'"},
         {"report '" + missingProject + "' --part all --format txt" + o, 2,
          "Fehler beim Öffnen von " + missingProject + ": Datei nicht gefunden\n"},
@@ -154,7 +155,8 @@ TEST_F(ReportCommand, TextIsTheLibrarysReportOfThePreparedProject) {
         const std::string beside = JoinPath(std::filesystem::path(QEM_CLI_PATH).parent_path().string(), kSettingsName);
         if (!c.withSettings && std::filesystem::exists(beside)) continue;
         const std::string args = "report '" + project + "' --format txt --date '01.02.2024 10:30' " + c.options +
-                                 (c.withSettings ? " --settings '" + settings + "'" : std::string()) + " -o '" + out + "'";
+                                 (c.withSettings ? " --settings '" + settings + "'" : std::string()) + " -o '" + out +
+                                 "'";
         const testing::CliRun r = Cli(args);
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string text = ReadAll(out);
@@ -168,15 +170,15 @@ TEST_F(ReportCommand, TextIsTheLibrarysReportOfThePreparedProject) {
     const std::string program = Path("bin/qem-cli");
     std::filesystem::copy_file(QEM_CLI_PATH, program);
     std::filesystem::copy_file(settings, Path("bin/Userf.txt"));
-    ASSERT_EQ(CliAt(program, "report '" + project + "' --format txt --date '01.02.2024 10:30' --part summary -o '" +
-                                 out + "'")
+    ASSERT_EQ(CliAt(program,
+                    "report '" + project + "' --format txt --date '01.02.2024 10:30' --part summary -o '" + out + "'")
                   .status,
               0);
     EXPECT_EQ(ReadAll(out), ExpectedText(project, ReportPart::Summary, settings, std::nullopt, 1, kMaxRoom));
 
     // A room range changes what is printed.
-    ASSERT_EQ(Cli("report '" + project + "' --format txt --date '01.02.2024 10:30' --part details --from 1 --to 1 -o '" +
-                  out + "'")
+    ASSERT_EQ(Cli("report '" + project +
+                  "' --format txt --date '01.02.2024 10:30' --part details --from 1 --to 1 -o '" + out + "'")
                   .status,
               0);
     EXPECT_NE(ReadAll(out), ExpectedText(project, ReportPart::Details, "", std::nullopt, 1, kMaxRoom));
