@@ -1,19 +1,17 @@
-// qem-cli calc PROJECT.dq [--save OUT.dq] [--lang de|fr]: the design-basics
-// check, the building summary (which recalculates every present room), then
-// the project with its results and messages as JSON.
+// qem-cli calc PROJECT.dq [--import FILE.dk] [--optimise] [--save OUT.dq] [--lang de|fr]:
+// the shared preparation, then the project with its results and messages as JSON.
 
 #include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "Commands.h"
+#include "Options.h"
+#include "PrepareProject.h"
 #include "ProjectJson.h"
-#include "basics/BasicsCheck.h"
-#include "building/BuildingSummary.h"
+#include "building/HeatLoadComparison.h"
 #include "core/Format.h"
 #include "files/ProjectFile.h"
 
@@ -21,9 +19,11 @@ namespace qem::cli {
 namespace {
 
 const char* kCalcUsage =
-    "Usage: qem-cli calc PROJECT.dq [--save OUT.dq] [--lang de|fr]\n"
+    "Usage: qem-cli calc PROJECT.dq [--import FILE.dk] [--optimise] [--save OUT.dq] [--lang de|fr]\n"
     "  Checks the design basics, recalculates every room and the building and prints the\n"
-    "  project with its results and messages as JSON; --save writes the recalculated project.\n";
+    "  project with its results and messages as JSON; --save writes the recalculated project.\n"
+    "  --import first imports a heat-load file into the project and adds the comparison list;\n"
+    "  --optimise optimises the return temperatures of every present room before the summary.\n";
 
 std::string Today() {
     const std::time_t now = std::time(nullptr);
@@ -32,102 +32,70 @@ std::string Today() {
     return DateText(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }
 
-void Print(const Json& j) {
-    std::cout << j.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-    std::cout.flush();
+Json ComparisonJson(const Project& p) {
+    Json lines = Json::array();
+    for (std::string& line : HeatLoadComparisonLines(p)) lines.push_back(std::move(line));
+    return Json{{"lines", std::move(lines)}, {"totals", HeatLoadComparisonTotals(p)}};
 }
 
 }  // namespace
 
 int RunCalc(const Args& args) {
-    std::string file, saveTo;
-    std::optional<Language> lang;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            std::fputs(kCalcUsage, stdout);
-            return kDone;
-        }
-        if (a == "--save" || a == "--lang") {
-            if (i + 1 >= args.size()) {
-                std::fputs(kCalcUsage, stderr);
-                return kUsage;
-            }
-            const std::string& value = args[++i];
-            if (a == "--save") {
-                saveTo = value;
-            } else if (value == "de") {
-                lang = Language::German;
-            } else if (value == "fr") {
-                lang = Language::French;
-            } else {
-                std::fprintf(stderr, "qem-cli calc: --lang takes de or fr\n%s", kCalcUsage);
-                return kUsage;
-            }
-        } else if (!a.empty() && a[0] == '-' && a != "-") {
-            std::fprintf(stderr, "qem-cli calc: unknown option '%s'\n%s", a.c_str(), kCalcUsage);
-            return kUsage;
-        } else if (file.empty()) {
-            file = a;
-        } else {
-            std::fprintf(stderr, "qem-cli calc: more than one project given\n%s", kCalcUsage);
-            return kUsage;
-        }
+    ParsedOptions o;
+    if (auto status =
+            ParseOptions(args, "calc", kCalcUsage, {{"--save"}, {"--lang"}, {"--import"}, {"--optimise", false}}, o))
+        return *status;
+    PrepareRequest request;
+    request.project = o.file;
+    if (o.has("--lang")) {
+        request.lang = LanguageOption(o.value("--lang"));
+        if (!request.lang) return UsageError("calc", "--lang takes de or fr", kCalcUsage);
     }
-    if (file.empty()) {
-        std::fputs(kCalcUsage, stderr);
-        return kUsage;
-    }
+    if (o.has("--import") && o.value("--import").empty())
+        return UsageError("calc", "--import needs a file", kCalcUsage);
+    request.importFile = o.value("--import");
+    request.optimise = o.has("--optimise");
+    const std::string saveTo = o.value("--save");
 
-    auto p = std::make_unique<Project>();
-    UserSettings settings;
-    int version = 0;
-    const FileOutcome opened = OpenProjectFile(*p, settings, file, &version);
-    if (!opened.ok) {
-        Json j = ProjectToJson(*p, settings.language, version);
-        j["name"] = ProjectNameFromPath(file);
-        j["error"] = opened.message;
-        Print(j);
-        std::cerr << opened.message << '\n';
+    auto ws = std::make_unique<Workspace>();
+    Project& p = ws->project;
+    const PreparedProject prepared = PrepareProject(*ws, request);
+    if (!prepared.readFailure.ok) {
+        ProjectJsonAdditions failed;
+        failed.trailing.emplace_back("error", prepared.readFailure.message);
+        WriteProjectJson(std::cout, p, ws->settings.language, prepared.version, failed);
+        std::cout.flush();
+        std::cerr << prepared.readFailure.message << '\n';
         return kFileError;
     }
-    const Language language = lang.value_or(LanguageFromSetting(settings.language));
-
-    std::string checkMessage;
-    if (p->basics.Tvn != 0) {
-        const BasicsCheckOutcome check = CheckBasics(*p, language);
-        checkMessage = check.message.text;
-        if (check.arithmeticFailure) std::cerr << *check.arithmeticFailure << '\n';
-    }
-
-    std::vector<std::optional<RoomCalcOutcome>> outcomes;
-    const BuildingSummaryOutcome summary = RunBuildingSummary(*p, language, &outcomes);
-    if (summary.arithmeticFailure) std::cerr << *summary.arithmeticFailure << '\n';
 
     // The saved file and the printed object then agree, object line 35 included.
     FileOutcome saved;
     if (!saveTo.empty()) {
-        p->filePath = saveTo;
-        saved = SaveProjectFile(*p, settings, Today());
+        p.filePath = saveTo;
+        saved = SaveProjectFile(p, ws->settings, Today());
     }
 
-    Json j = ProjectToJson(*p, settings.language, version);
-    j["name"] = ProjectNameFromPath(file);
-    j["basics"]["checkMessage"] = checkMessage;
-    j["results"]["warnings"] = summary.warnings;
-    j["results"]["errors"] = summary.errors;
-    for (Json& room : j["rooms"]) {
-        const int R = room["R"].get<int>();
+    ProjectJsonAdditions calc;
+    calc.basics = [&](Json& basics) { basics["checkMessage"] = prepared.checkMessage; };
+    calc.results = [&](Json& results) {
+        results["warnings"] = prepared.summary.warnings;
+        results["errors"] = prepared.summary.errors;
+    };
+    calc.room = [&](Json& room, int R) {
         const std::optional<RoomCalcOutcome>* outcome =
-            R >= 0 && static_cast<std::size_t>(R) < outcomes.size() && outcomes[R] ? &outcomes[R] : nullptr;
+            static_cast<std::size_t>(R) < prepared.outcomes.size() && prepared.outcomes[R] ? &prepared.outcomes[R]
+                                                                                           : nullptr;
         room["errorLine"] = outcome ? (*outcome)->errorLine.text : std::string();
         room["notesLine"] = outcome ? (*outcome)->notesLine.text : std::string();
         if (outcome && (*outcome)->arithmeticFailure)
             room["arithmeticFailure"] = *(*outcome)->arithmeticFailure;
         else
             room["arithmeticFailure"] = nullptr;
-    }
-    Print(j);
+    };
+    if (!request.importFile.empty()) calc.trailing.emplace_back("comparison", ComparisonJson(p));
+    WriteProjectJson(std::cout, p, ws->settings.language, prepared.version, calc);
+    std::cout.flush();
 
     if (!saved.ok) {
         std::cerr << saved.message << '\n';

@@ -266,23 +266,81 @@ Json RoomToJson(const Project& p, int R) {
     return j;
 }
 
-Json ProjectToJson(const Project& p, int16_t language, int version) {
-    Json j{{"kind", "project"},
-           {"versionLine", versionLine},
-           {"version", version},
-           {"language", language},
-           {"name", p.name}};
-    j["catalogue"] = CatalogueToJson(p.catalogA);
-    j["valve"] = ValveToJson(p.valve);
-    j["objectLines"] = ObjectLinesJson(p.object.line);
-    j["basics"] = BasicsToJson(p.basics);
-    j["zones"] = ZonesToJson(p);
-    j["results"] = ResultsToJson(p.results);
-    Json rooms = Json::array();
-    for (int r = 1; r <= kMaxRoom; ++r)
-        if (p.roomStored(r) || p.roomPresent(r) || CarriesImportData(p.room[r])) rooms.push_back(RoomToJson(p, r));
-    j["rooms"] = std::move(rooms);
-    return j;
+namespace {
+
+std::string Dump(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+// `value` as it appears nested `depth` levels deep in a document dumped with
+// an indent of 2: every line after the first carries the outer indent. Texts
+// hold no raw line ends (they are escaped), so each one is a line of the layout.
+void WriteNested(std::ostream& out, const Json& value, int depth) {
+    const std::string text = Dump(value);
+    const std::string pad(static_cast<std::size_t>(depth) * 2, ' ');
+    std::size_t from = 0;
+    for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', from)) {
+        out.write(text.data() + from, static_cast<std::streamsize>(nl + 1 - from));
+        out << pad;
+        from = nl + 1;
+    }
+    out.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+}
+
+// The top-level object, written member by member.
+class TopObject {
+public:
+    explicit TopObject(std::ostream& out) : out_(out) { out_ << '{'; }
+    void key(const std::string& name) {
+        out_ << (first_ ? "\n  " : ",\n  ") << Json(name).dump() << ": ";
+        first_ = false;
+    }
+    void member(const std::string& name, const Json& value) {
+        key(name);
+        WriteNested(out_, value, 1);
+    }
+    void close() { out_ << (first_ ? "}" : "\n}") << '\n'; }
+
+private:
+    std::ostream& out_;
+    bool first_ = true;
+};
+
+}  // namespace
+
+void WriteJson(std::ostream& out, const Json& value) { out << Dump(value) << '\n'; }
+
+void WriteProjectJson(std::ostream& out, const Project& p, int16_t language, int version,
+                      const ProjectJsonAdditions& additions) {
+    TopObject top(out);
+    top.member("kind", "project");
+    top.member("versionLine", versionLine);
+    top.member("version", version);
+    top.member("language", language);
+    top.member("name", p.name);
+    top.member("catalogue", CatalogueToJson(p.catalogA));
+    top.member("valve", ValveToJson(p.valve));
+    top.member("objectLines", ObjectLinesJson(p.object.line));
+    Json basics = BasicsToJson(p.basics);
+    if (additions.basics) additions.basics(basics);
+    top.member("basics", basics);
+    top.member("zones", ZonesToJson(p));
+    Json results = ResultsToJson(p.results);
+    if (additions.results) additions.results(results);
+    top.member("results", results);
+
+    top.key("rooms");
+    bool firstRoom = true;
+    for (int r = 1; r <= kMaxRoom; ++r) {
+        if (!p.roomStored(r) && !p.roomPresent(r) && !CarriesImportData(p.room[r])) continue;
+        Json room = RoomToJson(p, r);
+        if (additions.room) additions.room(room, r);
+        out << (firstRoom ? "[\n    " : ",\n    ");
+        WriteNested(out, room, 2);
+        firstRoom = false;
+    }
+    out << (firstRoom ? "[]" : "\n  ]");
+
+    for (const auto& [name, value] : additions.trailing) top.member(name, value);
+    top.close();
 }
 
 Json ImportToJson(const Project& p, int version, const std::vector<int>& roomsRead) {

@@ -1,24 +1,29 @@
 // qem-cli report: the same preparation as calc, the print window's refusal
 // rules, then one report (or all parts) as PDF or as the page model's text.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "Commands.h"
-#include "basics/BasicsCheck.h"
-#include "building/BuildingSummary.h"
+#include "Options.h"
+#include "PrepareProject.h"
 #include "core/Format.h"
+#include "core/Shell.h"
 #include "engine/Presetting.h"
-#include "files/ProjectFile.h"
+#include "files/SaveBytes.h"
 #include "files/SettingsFile.h"
 #include "reports/Reports.h"
 #ifdef QEM_WITH_QT
+#include <QCoreApplication>
+
+#include "platform/ProgramFolders.h"
+#include "platform/QtText.h"
 #include "platform/ReportPainter.h"
 #endif
 
@@ -32,21 +37,17 @@ const char* kReportUsage =
     "Prepares the project as calc does and writes the report into OUT.\n";
 
 struct ReportOptions {
-    std::string project;
-    std::optional<report::ReportPart> part;
+    PrepareRequest prepare;
+    report::ReportPart part = report::ReportPart::All;
     int16_t from = 1;
     int16_t to = kMaxRoom;
     bool pdf = true;
     std::string settingsPath;
     std::string date;
-    std::optional<Language> lang;
     std::string output;
 };
 
-int Usage(const std::string& message) {
-    std::fprintf(stderr, "qem-cli report: %s\n\n%s", message.c_str(), kReportUsage);
-    return kUsage;
-}
+int Usage(const std::string& message) { return UsageError("report", message, kReportUsage); }
 
 bool ParseRoom(const std::string& text, int16_t& value) {
     double v = 0;
@@ -82,67 +83,76 @@ std::optional<report::ReportPart> PartFromName(const std::string& name) {
 }
 
 // Returns an exit status when parsing ends the command.
-std::optional<int> ParseOptions(const Args& args, ReportOptions& o) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            std::fputs(kReportUsage, stdout);
-            return kDone;
-        }
-        const bool takesValue = a == "--part" || a == "--from" || a == "--to" || a == "--format" ||
-                                a == "--settings" || a == "--date" || a == "--lang" || a == "-o";
-        if (!takesValue) {
-            if (!a.empty() && a[0] == '-') return Usage("unknown option '" + a + "'");
-            if (!o.project.empty()) return Usage("more than one project file given");
-            o.project = a;
-            continue;
-        }
-        if (i + 1 >= args.size()) return Usage("option '" + a + "' needs a value");
-        const std::string& v = args[++i];
-        if (a == "--part") {
-            o.part = PartFromName(v);
-            if (!o.part) return Usage("unknown part '" + v + "'");
-        } else if (a == "--from" || a == "--to") {
-            if (!ParseRoom(v, a == "--from" ? o.from : o.to)) return Usage("'" + v + "' is no room number");
-        } else if (a == "--format") {
-            if (v != "pdf" && v != "txt") return Usage("unknown format '" + v + "'");
-            o.pdf = v == "pdf";
-        } else if (a == "--settings") {
-            o.settingsPath = v;
-        } else if (a == "--date") {
-            if (!ValidPrintDate(v)) return Usage("the date must read \"dd.mm.yyyy hh:mm\"");
-            o.date = v;
-        } else if (a == "--lang") {
-            if (v == "de")
-                o.lang = Language::German;
-            else if (v == "fr")
-                o.lang = Language::French;
-            else
-                return Usage("unknown language '" + v + "'");
-        } else {
-            o.output = v;
-        }
+std::optional<int> ParseReportOptions(const Args& args, ReportOptions& o) {
+    ParsedOptions parsed;
+    if (auto status = ParseOptions(args, "report", kReportUsage,
+                                   {{"--part"}, {"--from"}, {"--to"}, {"--format"}, {"--settings"}, {"--date"},
+                                    {"--lang"}, {"-o"}},
+                                   parsed))
+        return status;
+    o.prepare.project = parsed.file;
+    if (!parsed.has("--part")) return Usage("--part is required");
+    const std::optional<report::ReportPart> part = PartFromName(parsed.value("--part"));
+    if (!part) return Usage("unknown part '" + parsed.value("--part") + "'");
+    o.part = *part;
+    for (const auto& [name, room] : {std::pair{"--from", &o.from}, std::pair{"--to", &o.to}}) {
+        if (parsed.has(name) && !ParseRoom(parsed.value(name), *room))
+            return Usage("'" + parsed.value(name) + "' is no room number");
     }
-    if (o.project.empty()) return Usage("no project file given");
-    if (!o.part) return Usage("--part is required");
+    if (parsed.has("--format")) {
+        const std::string format = parsed.value("--format");
+        if (format != "pdf" && format != "txt") return Usage("unknown format '" + format + "'");
+        o.pdf = format == "pdf";
+    }
+    o.settingsPath = parsed.value("--settings");
+    if (parsed.has("--date")) {
+        o.date = parsed.value("--date");
+        if (!ValidPrintDate(o.date)) return Usage("the date must read \"dd.mm.yyyy hh:mm\"");
+    }
+    if (parsed.has("--lang")) {
+        o.prepare.lang = LanguageOption(parsed.value("--lang"));
+        if (!o.prepare.lang) return Usage("unknown language '" + parsed.value("--lang") + "'");
+    }
+    o.output = parsed.value("-o");
     if (o.output.empty()) return Usage("-o OUT is required");
     return std::nullopt;
 }
 
+#ifdef QEM_WITH_QT
+// The program folder as the desktop program finds it (an installed program
+// keeps its settings in the user's data folder). The application object knows
+// the executable's folder; a core one is enough here, and it is gone before
+// the PDF writer makes the GUI application it needs.
+std::string ProgramFolder() {
+    std::string executableFolder;
+    if (QCoreApplication::instance()) {
+        executableFolder = FromQ(QCoreApplication::applicationDirPath());
+    } else {
+        int argc = 1;
+        char name[] = "qem-cli";
+        char* argv[] = {name, nullptr};
+        const QCoreApplication app(argc, argv);
+        executableFolder = FromQ(QCoreApplication::applicationDirPath());
+    }
+    return LocateProgramFolders(executableFolder).program;
+}
+#else
+// Without Qt: the folder of the running executable, as Linux names it.
 std::string ProgramFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : exe.parent_path().string();
 }
+#endif
 
-// --settings, else "Userf.txt" beside the program, else the built-in defaults.
+// --settings, else the settings file of the program folder, else the built-in defaults.
 bool LoadSettings(const ReportOptions& o, UserSettings& s) {
     std::string path = o.settingsPath;
     if (path.empty()) {
         const std::string folder = ProgramFolder();
         std::error_code ec;
-        if (!folder.empty() && std::filesystem::is_regular_file(folder + "/Userf.txt", ec))
-            path = folder + "/Userf.txt";
+        if (!folder.empty() && std::filesystem::is_regular_file(JoinPath(folder, kSettingsName), ec))
+            path = JoinPath(folder, kSettingsName);
     }
     s = DefaultUserSettings();
     if (path.empty()) return true;
@@ -154,24 +164,11 @@ bool LoadSettings(const ReportOptions& o, UserSettings& s) {
     return true;
 }
 
-bool WriteOutput(const std::string& path, const std::string& bytes, Language lang) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    bool ok = f != nullptr;
-    if (ok) ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const int err = errno;
-    if (f && std::fclose(f) != 0) ok = false;
-    if (!ok) {
-        std::fprintf(stderr, "%s%s: %s\n", std::string(Tr(lang, "Fehler beim Schreiben von ", "Erreur d'écriture de ")).c_str(),
-                     path.c_str(), std::strerror(err ? err : EIO));
-    }
-    return ok;
-}
-
 }  // namespace
 
 int RunReport(const Args& args) {
     ReportOptions o;
-    if (auto status = ParseOptions(args, o)) return *status;
+    if (auto status = ParseReportOptions(args, o)) return *status;
 #ifndef QEM_WITH_QT
     if (o.pdf) {
         std::fputs("qem-cli report: this build writes text only (--format txt)\n", stderr);
@@ -179,43 +176,44 @@ int RunReport(const Args& args) {
     }
 #endif
 
-    Workspace ws;
-    if (!LoadSettings(o, ws.settings)) return kFileError;
-    Project& p = ws.project;
-    const FileOutcome opened = OpenProjectFile(p, ws.settings, o.project);
-    if (!opened.ok) {
-        std::fprintf(stderr, "%s\n", opened.message.c_str());
+    auto ws = std::make_unique<Workspace>();
+    if (!LoadSettings(o, ws->settings)) return kFileError;
+    Project& p = ws->project;
+    const PreparedProject prepared = PrepareProject(*ws, o.prepare);
+    if (!prepared.readFailure.ok) {
+        std::fprintf(stderr, "%s\n", prepared.readFailure.message.c_str());
         return kFileError;
     }
-    const Language lang = o.lang.value_or(LanguageFromSetting(ws.settings.language));
-
-    if (p.basics.Tvn != 0) CheckBasics(p, lang);
-    RunBuildingSummary(p, lang);
+    const Language lang = prepared.language;
 
     std::string reasons;
-    if (!report::ReportAllowed(*o.part, p, lang, &reasons)) {
+    if (!report::ReportAllowed(o.part, p, lang, &reasons)) {
         std::fprintf(stderr, "%s\n", reasons.c_str());
         return kReportRefused;
     }
 
     report::ReportContext ctx;
     ctx.project = &p;
-    ctx.setup = report::PageSetupFromSettings(ws.settings);
+    ctx.setup = report::PageSetupFromSettings(ws->settings);
     ctx.lang = lang;
     ctx.printDate = o.date.empty() ? CurrentPrintDate() : o.date;
     ctx.fromRoom = o.from;
     ctx.toRoom = o.to;
     ctx.presetting = [](const Project& project, int R, int g) { return VOREIN(project, R, g); };
-    const report::PrintOutcome printed = report::PrintReports(*o.part, ctx);
+    const report::PrintOutcome printed = report::PrintReports(o.part, ctx);
     for (const std::string& failure : printed.failures) std::fprintf(stderr, "%s\n", failure.c_str());
 
-    std::string bytes;
 #ifdef QEM_WITH_QT
-    bytes = o.pdf ? report::PdfBytes(printed.job) : report::RenderText(printed.job);
+    const std::string bytes = o.pdf ? report::PdfBytes(printed.job) : report::RenderText(printed.job);
 #else
-    bytes = report::RenderText(printed.job);
+    const std::string bytes = report::RenderText(printed.job);
 #endif
-    return WriteOutput(o.output, bytes, lang) ? kDone : kFileError;
+    const FileOutcome written = SaveFileBytes(o.output, bytes);
+    if (!written.ok) {
+        std::fprintf(stderr, "%s\n", written.message.c_str());
+        return kFileError;
+    }
+    return kDone;
 }
 
 }  // namespace qem::cli

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "Options.h"
 #include "ProjectJson.h"
 #include "files/CatalogueFile.h"
 #include "files/ImportFile.h"
@@ -41,48 +42,27 @@ std::string KindFromName(const std::string& path) {
     return {};
 }
 
+// The read error goes into the JSON and to standard error.
+int Finish(const FileOutcome& outcome) {
+    std::cout.flush();
+    if (outcome.ok) return kDone;
+    std::cerr << outcome.message << '\n';
+    return kFileError;
+}
+
 int Print(Json j, const FileOutcome& outcome) {
     if (!outcome.ok) j["error"] = outcome.message;
-    std::cout << j.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-    std::cout.flush();
-    if (!outcome.ok) {
-        std::cerr << outcome.message << '\n';
-        return kFileError;
-    }
-    return kDone;
+    WriteJson(std::cout, j);
+    return Finish(outcome);
 }
 
 }  // namespace
 
 int RunShow(const Args& args) {
-    std::string file;
-    std::string kind;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            std::fputs(kShowUsage, stdout);
-            return kDone;
-        }
-        if (a == "--as") {
-            if (i + 1 >= args.size()) {
-                std::fputs(kShowUsage, stderr);
-                return kUsage;
-            }
-            kind = args[++i];
-        } else if (!a.empty() && a[0] == '-' && a != "-") {
-            std::fprintf(stderr, "qem-cli show: unknown option '%s'\n%s", a.c_str(), kShowUsage);
-            return kUsage;
-        } else if (file.empty()) {
-            file = a;
-        } else {
-            std::fprintf(stderr, "qem-cli show: more than one file given\n%s", kShowUsage);
-            return kUsage;
-        }
-    }
-    if (file.empty()) {
-        std::fputs(kShowUsage, stderr);
-        return kUsage;
-    }
+    ParsedOptions o;
+    if (auto status = ParseOptions(args, "show", kShowUsage, {{"--as"}}, o)) return *status;
+    const std::string& file = o.file;
+    std::string kind = o.value("--as");
     if (kind.empty()) kind = KindFromName(file);
     if (kind.empty()) {
         std::fprintf(stderr, "qem-cli show: cannot tell the kind of '%s'; use --as\n%s", file.c_str(), kShowUsage);
@@ -94,9 +74,10 @@ int RunShow(const Args& args) {
         UserSettings settings;
         int version = 0;
         const FileOutcome outcome = OpenProjectFile(*p, settings, file, &version);
-        Json j = ProjectToJson(*p, settings.language, version);
-        j["name"] = ProjectNameFromPath(file);
-        return Print(std::move(j), outcome);
+        ProjectJsonAdditions additions;
+        if (!outcome.ok) additions.trailing.emplace_back("error", outcome.message);
+        WriteProjectJson(std::cout, *p, settings.language, version, additions);
+        return Finish(outcome);
     }
     if (kind == "import") {
         auto p = std::make_unique<Project>();

@@ -11,6 +11,7 @@
 #include "engine/Presetting.h"
 #include "files/FieldLines.h"
 #include "files/FileIO.h"
+#include "files/SaveBytes.h"
 
 namespace qem {
 namespace {
@@ -28,10 +29,6 @@ const char* const kCatalogueUnits[12] = {"  ", "   ", "W/E", " ", "%", "kg/E", "
 
 std::string OpenError(const std::string& path, const std::string& description) {
     return "Fehler beim Öffnen von " + path + ": " + description;
-}
-
-std::string SaveError(const std::string& path, const std::string& description) {
-    return "Fehler beim Speichern von " + path + ": " + description;
 }
 
 // ---------------------------------------------------------------- reading
@@ -352,10 +349,7 @@ void WriteRoom(FieldWriter& out, const Project& p, int R) {
 }
 
 FileOutcome WriteProject(Project& p, const UserSettings& settings, const std::string& target) {
-    const std::string bytes = ProjectFileBytes(p, settings.language);
-    const std::string failure = files::WriteFileReplacing(target, bytes);
-    if (!failure.empty()) return FileOutcome::Failed(SaveError(target, failure));
-    return FileOutcome::Done();
+    return SaveFileBytes(target, ProjectFileBytes(p, settings.language));
 }
 
 bool EndsWithDq(const std::string& path) {

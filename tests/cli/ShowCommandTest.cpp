@@ -1,62 +1,23 @@
 // Runs the built qem-cli binary on small files and checks exit status and JSON.
 
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/CliFixture.h"
+#include "cli/CliProjects.h"
+
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using qem::testing::CliRun;
 
-class ShowCommand : public ::testing::Test {
+class ShowCommand : public qem::testing::CliFixture {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/files-cli-XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = dir_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    CliRun Cli(const std::string& args) {
-        const std::string errPath = dir_ + "/stderr.txt";
-        const std::string cmd = std::string("'") + QEM_CLI_PATH + "' " + args + " 2>'" + errPath + "'";
-        CliRun r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-        const int st = ::pclose(pipe);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        std::ifstream e(errPath);
-        r.err.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
-        return r;
-    }
-
     static std::string Lines(std::initializer_list<std::string> lines) {
         std::string s;
         for (const std::string& l : lines) s += l + "\r\n";
         return s;
     }
-
-    std::string dir_;
 };
 
 const char* kHeader = "\"HK\",\"Typ\",\"Qs \",\"n\",\"s\",\"Me  \",\"Ve \",\"Le \",\"dL\",\"H \",\"T \",\"min\"";
@@ -128,6 +89,7 @@ TEST_F(ShowCommand, ReadErrorPrintsWhatWasReadWithTheMessage) {
     const auto j = nlohmann::ordered_json::parse(r.out);
     EXPECT_EQ(j["error"], message);
     EXPECT_EQ(j["catalogue"]["fabrikat"], "Kat Ä");
+    EXPECT_EQ(j["name"], "");  // the records keep no name after a failed open
 
     const CliRun missing = Cli("show '" + dir_ + "/Userf.txt'");
     EXPECT_EQ(missing.status, 2);
@@ -175,28 +137,8 @@ TEST_F(ShowCommand, OtherKindsByNameOrOption) {
     EXPECT_EQ(j["authorText"][11], "a11");
 }
 
-// A heat-load file from the import layout: one construction, no zones, the
-// building (room 0, elements 0..1) and room 7 whose last element index is -1.
-std::string SmallImport() {
-    std::string s = "KILNO-52\r\nk\r\nk\r\nk\r\nk\r\n1,a\r\n9999,b\r\nx\r\nx\r\n";
-    for (int i = 0; i < 36; ++i) s += "O" + std::to_string(i) + "\r\n";
-    s += "500,x,x,x,x,x,x,x\r\nx\r\nx\r\nx\r\n";
-    s += "4\r\nx\r\nx\r\n10,x,x,x,0.17,x,x,x\r\n0,x,x,x,x,x,x,x,1\r\nx\r\nx\r\nx\r\n0.5,x,x,x,x,0.6,x,x\r\nx\r\n";
-    s += "-1\r\nx\r\nx\r\n===\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx,x,-10,x,x,x,x,x\r\nx\r\nx\r\nx\r\nx\r\n";
-    s += "x,15,x,x,x,x,x,x\r\nx\r\nx\r\n0\r\nx\r\nx\r\n";
-    auto room = [&](int k, int nElem) {
-        s += std::to_string(k) + "\r\nR" + std::to_string(k) + "\r\n#FALSE#\r\nx,18,x,x,x,x,x,x\r\n";
-        s += "1,2,3,4,5,6,7,8,9\r\n6,x,x,x,x,x,x\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx,x,x,900,400,x,x,x\r\nx\r\n";
-        s += std::to_string(nElem) + "\r\n";
-        for (int e = 0; e <= nElem; ++e) s += "10,4,2,3,1,0,x,x\r\nx,12,x,0,x,x,x,x\r\n";
-    };
-    room(0, 1);
-    room(7, -1);
-    return s;
-}
-
 TEST_F(ShowCommand, RecordCountsBelowTheFirstIndexListNoEntries) {
-    CliRun r = Cli("show '" + Write("Klein.dk", SmallImport()) + "'");
+    CliRun r = Cli("show '" + Write("Klein.dk", qem::testing::SmallImport({{0, 1}, {7, -1}})) + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     auto j = nlohmann::ordered_json::parse(r.out);
     ASSERT_EQ(j["rooms"].size(), 2u);

@@ -1,0 +1,56 @@
+#include "PrepareProject.h"
+
+#include <cstdio>
+
+#include "basics/BasicsCheck.h"
+#include "core/Shell.h"
+#include "engine/Optimisation.h"
+#include "files/ImportFile.h"
+#include "files/ProjectFile.h"
+
+namespace qem::cli {
+namespace {
+
+void ReportArithmeticFailure(const std::optional<std::string>& failure) {
+    if (failure) std::fprintf(stderr, "%s\n", failure->c_str());
+}
+
+// As the main menu's import: a project without a name takes the import file's.
+FileOutcome ImportInto(Project& p, const std::string& path) {
+    if (p.name.empty() && EndsWithNoCase(path, ".DK")) p.name = ProjectNameFromPath(path);
+    return ReadImportFile(p, path);
+}
+
+}  // namespace
+
+PreparedProject PrepareProject(Workspace& ws, const PrepareRequest& request) {
+    PreparedProject out;
+    Project& p = ws.project;
+    out.readFailure = OpenProjectFile(p, ws.settings, request.project, &out.version);
+    out.language = request.lang.value_or(LanguageFromSetting(ws.settings.language));
+    if (!out.readFailure.ok) return out;
+
+    if (!request.importFile.empty()) {
+        out.readFailure = ImportInto(p, request.importFile);
+        if (!out.readFailure.ok) return out;
+    }
+
+    // The basics screen checks only a project with a nominal flow temperature.
+    if (p.basics.Tvn != 0) {
+        const BasicsCheckOutcome check = CheckBasics(p, out.language);
+        out.checkMessage = check.message.text;
+        ReportArithmeticFailure(check.arithmeticFailure);
+    }
+
+    if (request.optimise) {
+        for (int R = 1; R <= kMaxRoom; ++R)
+            if (p.roomPresent(R))
+                ReportArithmeticFailure(OptimiseReturnTemperatures(p, R, out.language).last.arithmeticFailure);
+    }
+
+    out.summary = RunBuildingSummary(p, out.language, &out.outcomes);
+    ReportArithmeticFailure(out.summary.arithmeticFailure);
+    return out;
+}
+
+}  // namespace qem::cli
