@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <memory>
 
+#include "catalogues/CatalogueEditorScreen.h"
+#include "catalogues/ValveEditorScreen.h"
 #include "core/MainWindow.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"
@@ -45,6 +48,30 @@ int main(int argc, char* argv[]) {
         else
             qem::ScreenLinks::openRoomEditor(0);
     });
+    // "&Heizkörper" and "&Voreinstellorgan": one editor of each at a time; the
+    // summary shows the names of the catalogue and the valve they change.
+    QPointer<qem::CatalogueEditorScreen> catalogueEditor;
+    QPointer<qem::ValveEditorScreen> valveEditor;
+    const auto toFront = [](QWidget* screen) {
+        screen->show();
+        screen->raise();
+        screen->activateWindow();
+    };
+    window.setScreenOpener(qem::MenuId::Radiators, [&] {
+        if (!catalogueEditor) {
+            catalogueEditor = new qem::CatalogueEditorScreen(*workspace, platform);
+            catalogueEditor->setChangedHook([&window] { window.refreshSummary(); });
+        }
+        toFront(catalogueEditor);
+    });
+    window.setScreenOpener(qem::MenuId::Valve, [&] {
+        if (!valveEditor) {
+            valveEditor = new qem::ValveEditorScreen(*workspace, platform);
+            valveEditor->setChangedHook([&window] { window.refreshSummary(); });
+        }
+        toFront(valveEditor);
+    });
+
     if (!window.startUp(commandLine)) return 1;
     window.show();
     return app.exec();
