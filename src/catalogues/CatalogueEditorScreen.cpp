@@ -23,18 +23,41 @@
 namespace qem {
 namespace {
 
-// Field widths in characters of the fixed font, in the order of TypeField.
-constexpr std::array<int, 13> kFieldChars = {4, 17, 7, 5, 4, 5, 5, 6, 5, 4, 4, 4, 22};
-// The heading labels over the edit line: first field and how many they span.
-constexpr std::array<std::pair<int, int>, 8> kHeadingSpan = {
-    {{0, 2}, {2, 2}, {4, 1}, {5, 3}, {8, 1}, {9, 2}, {11, 1}, {12, 1}}};
+// Field widths in characters of the fixed font, in the order of TypeField:
+// each field starts where its name stands in the heading above it.
+constexpr std::array<int, 13> kFieldChars = {8, 17, 12, 6, 6, 10, 12, 8, 6, 10, 6, 6, 22};
+// The heading labels over the edit line: first field, how many they span, and
+// the last name in the heading (the units after it go on a second line).
+struct Heading {
+    int first, span;
+    const char* lastName;
+};
+constexpr std::array<Heading, 8> kHeadings = {{{0, 2, nullptr},
+                                               {2, 2, "n"},
+                                               {4, 1, "s"},
+                                               {5, 3, "Le"},
+                                               {8, 1, nullptr},
+                                               {9, 2, "T"},
+                                               {11, 1, "min"},
+                                               {12, 1, nullptr}}};
+
+// Names on the first line, units under them on the second.
+QString HeadingLines(const std::string& text, const char* lastName) {
+    if (!lastName) return ToQ(text) + "\n";
+    const std::size_t at = text.find(std::string(" ") + lastName);
+    if (at == std::string::npos) return ToQ(text);
+    const std::size_t end = at + 1 + std::string(lastName).size();
+    const std::size_t unit = text.find_first_not_of(' ', end);
+    if (unit == std::string::npos) return ToQ(text);
+    return ToQ(text.substr(0, end)) + "\n " + ToQ(text.substr(unit));
+}
 
 char DecimalSeparator() {
     const QString point = QLocale().decimalPoint();
     return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : '.';
 }
 
-int CharWidth(const QFont& f, int chars) { return QFontMetrics(f).horizontalAdvance(QString(chars, 'M')) + 10; }
+int CharWidth(const QFont& f, int chars) { return QFontMetrics(f).horizontalAdvance(QString(chars, 'M')) + 4; }
 
 }  // namespace
 
@@ -76,11 +99,12 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
     column->addWidget(list_, 1);
 
     auto* editGrid = new QGridLayout;
-    editGrid->setHorizontalSpacing(2);
+    editGrid->setHorizontalSpacing(0);
     for (std::size_t h = 0; h < headings_.size(); ++h) {
         headings_[h] = new QLabel(this);
         headings_[h]->setFont(fixed);
-        editGrid->addWidget(headings_[h], 0, kHeadingSpan[h].first, 1, kHeadingSpan[h].second);
+        headings_[h]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        editGrid->addWidget(headings_[h], 0, kHeadings[h].first, 1, kHeadings[h].span);
     }
     for (TypeField f : kTypeFields) {
         const int i = static_cast<int>(f);
@@ -153,7 +177,7 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
     help_ = new QLabel(this);
     column->addWidget(help_);
 
-    resize(TwipsToPixels(14400), TwipsToPixels(11400));
+    resize(TwipsToPixels(15600), TwipsToPixels(11400));
     ScreenFrame::attach(this, "catalogue-editor",
                         {.applyLanguage = [this] { applyLanguage(); },
                          .help = [] { HelpDesk::showTopic(HelpTopic::Administration); },
@@ -172,7 +196,7 @@ void CatalogueEditorScreen::applyLanguage() {
     catalogueA_->setText(ToQ(t.catalogueA));
     nameLabel_->setText(ToQ(t.name));
     const std::array<std::string, 8> headings = {t.raTyp, t.qsN, t.sUnit, t.meVeLe, t.dL, t.hT, t.minUnit, t.remark};
-    for (std::size_t h = 0; h < headings.size(); ++h) headings_[h]->setText(ToQ(headings[h]));
+    for (std::size_t h = 0; h < headings.size(); ++h) headings_[h]->setText(HeadingLines(headings[h], kHeadings[h].lastName));
     catalogueB_->setText(ToQ(t.catalogueB));
     insertFromB_->setText(ToQ(t.insertFromB));
     bFromLabel_->setText(ToQ(t.bFrom));
@@ -227,6 +251,7 @@ void CatalogueEditorScreen::pressOk() {
     const CatalogueOkResult r = CatalogueOk(ws_.project.catalogA, ws_.catalogB, edit_, FromQ(field(TypeField::Ra)->text()),
                                             copyValues_, lang(), platform_);
     if (!r.message.empty()) platform_.message(r.message, "");
+    activateWindow();  // a message box or question hands the focus back to its own parent
     if (r.editLineBlanked)
         for (TypeField f : kTypeFields) field(f)->setText(" ");
     if (r.copyFieldsBlanked) blankCopyFields();
@@ -244,6 +269,7 @@ void CatalogueEditorScreen::save() {
     request.initialPath = platform_.programFolder() + "/" + texts.initialName;
     request.confirmOverwrite = true;
     const std::optional<std::string> path = platform_.saveFile(request);
+    activateWindow();
     if (!path) return;
     const FileOutcome written = WriteCatalogueFile(ws_.project.catalogA, *path);
     if (!written.ok) {
@@ -258,6 +284,7 @@ void CatalogueEditorScreen::listKey(ListKey key) {
     QListWidgetItem* item = list_->currentItem();
     const int ra = item ? PickedTypeNumber(FromQ(item->text())) : 0;
     const ListKeyResult r = CatalogueListKey(ws_.project.catalogA, key, ra, ws_.project.name, lang(), platform_);
+    activateWindow();
     if (r.enableSave) save_->setEnabled(true);
     if (r.changed) catalogueChanged();
 }

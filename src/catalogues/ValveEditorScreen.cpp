@@ -167,6 +167,7 @@ void ValveEditorScreen::message(const std::string& text) {
     ++ownDialogs_;
     platform_.message(text, "");
     --ownDialogs_;
+    activateWindow();  // a message box hands the focus back to its own parent
 }
 
 void ValveEditorScreen::pressOk() {
@@ -192,6 +193,7 @@ void ValveEditorScreen::save() {
     ++ownDialogs_;
     const std::optional<std::string> path = platform_.saveFile(request);
     --ownDialogs_;
+    activateWindow();
     if (!path) return;
     const FileOutcome written = WriteValveFile(ws_.project.valve, *path);
     if (!written.ok) {
