@@ -223,7 +223,10 @@ std::string CopyTargetText(const CopyFields& c, CopyField left) {
 
 CatalogueOkResult CatalogueOk(RadiatorCatalog& a, const RadiatorCatalog& b, TypeEditLine& e, std::string_view raText,
                               CopyFields& copy, Language l, UserQuestions& questions) {
-    ReadTypeField(e, TypeField::Ra, raText);
+    // Read without the typing guard: a number beyond the 16-bit range is no
+    // catalogue row either and gets the range message.
+    const double ra = LeadingNumber(raText);
+    e.Ra = std::fabs(ra) < 32767.5 ? RoundInt(ra) : int16_t{32767};
     if (e.Ra != 0) return StoreType(a, e, l, questions);
     return CopyFromB(a, b, copy, l);
 }

@@ -137,6 +137,8 @@ TEST(CatalogueOk, ChecksStopAtTheFirstFailureAndLeaveTheCatalogue) {
     const Case cases[] = {
         {"601", 500, 1.3f, 20, 0, 30, "Ra im Bereich 1 - 600", "Ra de 1 à 600"},
         {"-1", 500, 1.3f, 20, 0, 30, "Ra im Bereich 1 - 600", "Ra de 1 à 600"},
+        {"40000", 0, 2, 20, 0, 30, "Ra im Bereich 1 - 600", "Ra de 1 à 600"},
+        {"-99999", 0, 2, 20, 0, 30, "Ra im Bereich 1 - 600", "Ra de 1 à 600"},
         {"5", 500, 2, 100, 0, 0, "n ??", "n ??"},  // n first, though s and min fail too
         {"5", 500, 0.99f, 20, 0, 30, "n ??", "n ??"},
         {"5", 500, 1.8f, 100, 0, 30, "s ??", "s ??"},

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "catalogues/CatalogueEditorScreen.h"
+#include "catalogues/PickerDialog.h"
 #include "catalogues/ValveEditorScreen.h"
 #include "core/Format.h"
 #include "files/CatalogueFile.h"
@@ -207,6 +208,42 @@ private slots:
         d.ws->catalogB.fabrikat.clear();
         s = d.catalogueEditor();
         QVERIFY(!s->copyField(CopyField::BTo)->isEnabled());
+        s->close();
+    }
+
+    void f2PicksFromCatalogueB() {
+        Desk d;
+        d.ws->catalogB.fabrikat = "Fabrikat B";
+        for (int ra : {4, 12, 30}) d.ws->catalogB.type[ra] = Type("B" + std::to_string(ra), 200);
+        QPointer<CatalogueEditorScreen> s = d.catalogueEditor();
+        struct Case {
+            CopyField field;
+            int row;  // the line chosen, -1 closes with Escape
+            QString shown;
+        };
+        const Case cases[] = {{CopyField::BFrom, 1, "12"}, {CopyField::BTo, 2, "30"}, {CopyField::BTo, -1, "30"}};
+        for (const Case& c : cases) {
+            std::vector<std::string> offered;
+            QTimer::singleShot(0, [&] {
+                auto* picker = qobject_cast<PickerDialog*>(QApplication::activeModalWidget());
+                QVERIFY(picker);
+                for (int i = 0; i < picker->list()->count(); ++i) offered.push_back(FromQ(picker->list()->item(i)->text()));
+                if (c.row < 0) {
+                    picker->reject();
+                    return;
+                }
+                picker->list()->setCurrentRow(c.row);
+                QTest::keyClick(picker->list(), Qt::Key_Return);
+            });
+            QTest::keyClick(s->copyField(c.field), Qt::Key_F2);
+            QCOMPARE(offered, BuildPickerList(PickerMode::HKB, d.ws->project, d.ws->catalogB, Language::German).lines);
+            QCOMPARE(s->copyField(c.field)->text(), c.shown);
+        }
+        // The picked numbers are the copy fields' values.
+        Type(s->copyField(CopyField::AFrom), "1");
+        s->okButton()->click();
+        QCOMPARE(d.ws->project.catalogA.type[1].Typ, std::string("B12"));
+        QCOMPARE(d.ws->project.catalogA.type[19].Typ, std::string("B30"));
         s->close();
     }
 
