@@ -52,14 +52,14 @@ QString HeadingLines(const std::string& text, const char* lastName) {
     return ToQ(text.substr(0, end)) + "\n " + ToQ(text.substr(unit));
 }
 
-char DecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : '.';
-}
-
 int CharWidth(const QFont& f, int chars) { return QFontMetrics(f).horizontalAdvance(QString(chars, 'M')) + 4; }
 
 }  // namespace
+
+char RegionalDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : '.';
+}
 
 CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window), ws_(ws), platform_(platform) {
@@ -115,7 +115,7 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
         if (f == TypeField::Bem) edit->setMaxLength(kBemLength);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this,
-                [this, f](const QString& t) { ReadTypeField(edit_, f, FromQ(t), DecimalSeparator()); });
+                [this, f](const QString& t) { ReadTypeField(edit_, f, FromQ(t), RegionalDecimalSeparator()); });
         fields_[i] = edit;
         editGrid->addWidget(edit, 1, i);
     }

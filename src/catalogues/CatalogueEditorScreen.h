@@ -18,6 +18,9 @@ class QFrame;
 
 namespace qem {
 
+// The user's decimal separator, read by the numeric fields beside ".".
+char RegionalDecimalSeparator();
+
 class CatalogueEditorScreen : public QWidget {
     Q_OBJECT
 public:

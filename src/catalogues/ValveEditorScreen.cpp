@@ -6,11 +6,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
-#include "catalogues/CatalogueEditing.h"
+#include "catalogues/CatalogueEditorScreen.h"
 #include "files/CatalogueFile.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
@@ -18,11 +17,6 @@
 
 namespace qem {
 namespace {
-
-char DecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : '.';
-}
 
 // Every screen row takes two grid rows, so that a ">" can sit on the border
 // above its row.
@@ -72,7 +66,7 @@ ValveEditorScreen::ValveEditorScreen(Workspace& ws, Platform& platform, QWidget*
         limit_[i]->setFont(fixed);
         limit_[i]->installEventFilter(this);
         connect(limit_[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { ReadValveLimit(edit_, i, FromQ(t), DecimalSeparator()); });
+                [this, i](const QString& t) { ReadValveLimit(edit_, i, FromQ(t), RegionalDecimalSeparator()); });
         setting_[i] = new QLineEdit(this);
         setting_[i]->setFont(fixed);
         setting_[i]->setMaxLength(kSettingLength);
@@ -163,16 +157,16 @@ void ValveEditorScreen::moveRows(bool insert, int k) {
     showRows();
 }
 
-void ValveEditorScreen::message(const std::string& text) {
+void ValveEditorScreen::message(const std::string& text, Icon icon) {
     ++ownDialogs_;
-    platform_.message(text, "");
+    platform_.message(text, "", icon);
     --ownDialogs_;
     activateWindow();  // a message box hands the focus back to its own parent
 }
 
 void ValveEditorScreen::pressOk() {
     message_->clear();
-    const std::string failure = ValveOk(ws_.project, edit_, lang(), DecimalSeparator());
+    const std::string failure = ValveOk(ws_.project, edit_, lang(), RegionalDecimalSeparator());
     if (!failure.empty()) {
         marker_->clear();
         message(failure);
@@ -197,7 +191,7 @@ void ValveEditorScreen::save() {
     if (!path) return;
     const FileOutcome written = WriteValveFile(ws_.project.valve, *path);
     if (!written.ok) {
-        message(written.message);
+        message(written.message, Icon::Critical);
         return;
     }
     message_->setText(ToQ(SavedText(*path, lang())));

@@ -54,7 +54,7 @@ private:
     void applyLanguage();
     void showRows();
     void moveRows(bool insert, int k);
-    void message(const std::string& text);
+    void message(const std::string& text, Icon icon = Icon::None);
 
     Workspace& ws_;
     Platform& platform_;

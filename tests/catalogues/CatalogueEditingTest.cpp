@@ -319,3 +319,12 @@ TEST_F(ListKeys, RefusedWhileAProjectIsOpenOrWithoutYes) {
     }
     for (int ra = 1; ra <= kMaxType; ++ra) ASSERT_EQ(a.type[ra].Typ, before.type[ra].Typ);
 }
+
+TEST(CatalogueTexts, HelpLinesOfTheCopyFields) {
+    // The two German lines differ by one letter, as the program has always shown them.
+    EXPECT_EQ(CopyFieldHelp(CopyField::BFrom, Language::German), " F1 = Hilfe      F2 = Heizköperkatalog B");
+    EXPECT_EQ(CopyFieldHelp(CopyField::BTo, Language::German), " F1 = Hilfe      F2 = Heizkörperkatalog B");
+    EXPECT_EQ(CopyFieldHelp(CopyField::AFrom, Language::German), " F1 = Hilfe");
+    EXPECT_EQ(CopyFieldHelp(CopyField::BTo, Language::French), " F1 = Aide      F2 = Corps de chauffe B");
+    EXPECT_EQ(CopyFieldHelp(CopyField::AFrom, Language::French), " F1 = Aide");
+}

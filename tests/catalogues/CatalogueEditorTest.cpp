@@ -216,6 +216,14 @@ private slots:
         d.ws->catalogB.fabrikat = "Fabrikat B";
         for (int ra : {4, 12, 30}) d.ws->catalogB.type[ra] = Type("B" + std::to_string(ra), 200);
         QPointer<CatalogueEditorScreen> s = d.catalogueEditor();
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        for (CopyField f : {CopyField::BFrom, CopyField::BTo, CopyField::AFrom}) {
+            s->copyField(f)->setFocus();
+            QCOMPARE(s->helpLine(), ToQ(CopyFieldHelp(f, Language::German)));
+        }
+        s->field(TypeField::Le)->setFocus();
+        QCOMPARE(s->helpLine(), QString(" F1 = Hilfe"));
         struct Case {
             CopyField field;
             int row;  // the line chosen, -1 closes with Escape
