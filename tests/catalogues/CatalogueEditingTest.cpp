@@ -321,7 +321,7 @@ TEST_F(ListKeys, RefusedWhileAProjectIsOpenOrWithoutYes) {
 }
 
 TEST(CatalogueTexts, HelpLinesOfTheCopyFields) {
-    // The two German lines differ by one letter, as the program has always shown them.
+    // The two German lines differ by one letter; both are kept exactly.
     EXPECT_EQ(CopyFieldHelp(CopyField::BFrom, Language::German), " F1 = Hilfe      F2 = Heizköperkatalog B");
     EXPECT_EQ(CopyFieldHelp(CopyField::BTo, Language::German), " F1 = Hilfe      F2 = Heizkörperkatalog B");
     EXPECT_EQ(CopyFieldHelp(CopyField::AFrom, Language::German), " F1 = Hilfe");
