@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "basics/BasicsScreen.h"
+#include "catalogues/CatalogueEditorScreen.h"
+#include "catalogues/ValveEditorScreen.h"
 #include "core/MainWindow.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"
@@ -48,13 +50,37 @@ int main(int argc, char* argv[]) {
             qem::ScreenLinks::openRoomEditor(0);
     });
 
-    // "&Grundlagen": one basics screen at a time; the menu brings an open one to the front.
+    // Each menu entry keeps one screen of its kind; the menu brings an open one to the front.
+    const auto toFront = [](QWidget* screen) {
+        screen->show();
+        screen->raise();
+        screen->activateWindow();
+    };
+
+    // "&Grundlagen".
     QPointer<qem::BasicsScreen> basics;
-    window.setScreenOpener(qem::MenuId::Basics, [&workspace, &platform, &basics] {
+    window.setScreenOpener(qem::MenuId::Basics, [&] {
         if (!basics) basics = new qem::BasicsScreen(*workspace, platform);
-        basics->show();
-        basics->raise();
-        basics->activateWindow();
+        toFront(basics);
+    });
+
+    // "&Heizkörper" and "&Voreinstellorgan": the summary shows the names of the
+    // catalogue and the valve they change.
+    QPointer<qem::CatalogueEditorScreen> catalogueEditor;
+    QPointer<qem::ValveEditorScreen> valveEditor;
+    window.setScreenOpener(qem::MenuId::Radiators, [&] {
+        if (!catalogueEditor) {
+            catalogueEditor = new qem::CatalogueEditorScreen(*workspace, platform);
+            catalogueEditor->setChangedHook([&window] { window.refreshSummary(); });
+        }
+        toFront(catalogueEditor);
+    });
+    window.setScreenOpener(qem::MenuId::Valve, [&] {
+        if (!valveEditor) {
+            valveEditor = new qem::ValveEditorScreen(*workspace, platform);
+            valveEditor->setChangedHook([&window] { window.refreshSummary(); });
+        }
+        toFront(valveEditor);
     });
 
     if (!window.startUp(commandLine)) return 1;

@@ -1,0 +1,218 @@
+#include "catalogues/ValveEditorScreen.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "catalogues/CatalogueEditorScreen.h"
+#include "files/CatalogueFile.h"
+#include "platform/QtText.h"
+#include "platform/ScreenFrame.h"
+#include "texts/HelpViewer.h"
+
+namespace qem {
+namespace {
+
+// Every screen row takes two grid rows, so that a ">" can sit on the border
+// above its row.
+constexpr int kFirstRow = 5;
+int GridRow(int row) { return kFirstRow + 2 * row; }
+
+}  // namespace
+
+ValveEditorScreen::ValveEditorScreen(Workspace& ws, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), ws_(ws), platform_(platform) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(1);
+
+    nameLabel_ = new QLabel(this);
+    name_ = new QLineEdit(this);
+    name_->installEventFilter(this);
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { edit_.name = FromQ(t); });
+    grid->addWidget(nameLabel_, 0, 0, 1, 2);
+    grid->addWidget(name_, 0, 2, 1, 4);
+
+    kvsLabel_ = new QLabel("kvs    [m3/h]", this);
+    kvs_ = new QLineEdit(this);
+    kvs_->installEventFilter(this);
+    connect(kvs_, &QLineEdit::textEdited, this, [this](const QString& t) { edit_.kvsText = FromQ(t); });
+    grid->addWidget(kvsLabel_, 1, 0, 1, 2);
+    grid->addWidget(kvs_, 1, 2);
+
+    limitHeading_ = new QLabel(this);
+    settingHeading_ = new QLabel(this);
+    grid->addWidget(limitHeading_, 2, 2);
+    grid->addWidget(settingHeading_, 2, 3);
+    kind_ = new QComboBox(this);
+    for (const std::string& k : ValveEditorCaptions(Language::German).kinds) kind_->addItem(ToQ(k));
+    connect(kind_, &QComboBox::activated, this, [this](int index) { edit_.kind = index; });
+    grid->addWidget(kind_, 3, 2);
+
+    for (int i = 0; i < kValveSteps; ++i) {
+        if (i % 5 == 0) {
+            auto* number = new QLabel(QString::number(i + 1).rightJustified(2, ' '), this);
+            number->setFont(fixed);
+            grid->addWidget(number, GridRow(i), 0, 2, 1);
+        }
+        limit_[i] = new QLineEdit(this);
+        limit_[i]->setFont(fixed);
+        limit_[i]->installEventFilter(this);
+        connect(limit_[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { ReadValveLimit(edit_, i, FromQ(t), RegionalDecimalSeparator()); });
+        setting_[i] = new QLineEdit(this);
+        setting_[i]->setFont(fixed);
+        setting_[i]->setMaxLength(kSettingLength);
+        setting_[i]->installEventFilter(this);
+        connect(setting_[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { edit_.rows[i].setting = FromQ(t); });
+        grid->addWidget(limit_[i], GridRow(i), 2, 2, 1);
+        grid->addWidget(setting_[i], GridRow(i), 3, 2, 1);
+        if (i == kValveSteps - 1) continue;
+        insert_[i] = new QPushButton(">", this);
+        delete_[i] = new QPushButton("x", this);
+        for (QPushButton* b : {insert_[i], delete_[i]}) {
+            b->setFixedSize(22, 20);
+            b->setFocusPolicy(Qt::NoFocus);
+        }
+        connect(insert_[i], &QPushButton::clicked, this, [this, i] { moveRows(true, i + 1); });
+        connect(delete_[i], &QPushButton::clicked, this, [this, i] { moveRows(false, i + 1); });
+        grid->addWidget(insert_[i], GridRow(i) - 1, 1, 2, 1);
+        grid->addWidget(delete_[i], GridRow(i), 4, 2, 1);
+    }
+
+    const int below = GridRow(kValveSteps) + 1;
+    ok_ = new QPushButton("&OK", this);
+    marker_ = new QLabel(this);
+    save_ = new QPushButton(this);
+    save_->setEnabled(false);
+    connect(ok_, &QPushButton::clicked, this, [this] { pressOk(); });
+    connect(save_, &QPushButton::clicked, this, [this] { save(); });
+    grid->addWidget(ok_, below, 2);
+    grid->addWidget(marker_, below, 3);
+    grid->addWidget(save_, below + 1, 2);
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    grid->addWidget(message_, below + 2, 0, 1, 6);
+    help_ = new QLabel(this);
+    grid->addWidget(help_, below + 3, 0, 1, 6);
+    grid->setColumnStretch(5, 1);
+    grid->setRowStretch(below + 2, 1);
+
+    resize(TwipsToPixels(6600), TwipsToPixels(10200));
+    ScreenFrame::attach(this, "valve-editor",
+                        {.applyLanguage = [this] { activated(); },
+                         .help = [] { HelpDesk::showTopic(HelpTopic::Administration); },
+                         .beforeEscape = {}});
+}
+
+Language ValveEditorScreen::lang() const { return LanguageFromSetting(ws_.settings.language); }
+
+QString ValveEditorScreen::okMarker() const { return marker_->text(); }
+QString ValveEditorScreen::messageLine() const { return message_->text(); }
+QString ValveEditorScreen::helpLine() const { return help_->text(); }
+
+void ValveEditorScreen::applyLanguage() {
+    const ValveEditorTexts t = ValveEditorCaptions(lang());
+    setWindowTitle(ToQ(t.caption));
+    nameLabel_->setText(ToQ(t.name));
+    limitHeading_->setText(ToQ(t.limitHeading));
+    settingHeading_->setText(ToQ(t.settingHeading));
+    save_->setText(ToQ(t.save));
+    help_->setText(ToQ(t.help));
+}
+
+void ValveEditorScreen::activated() {
+    applyLanguage();
+    if (keepScreen_) {
+        keepScreen_ = false;
+        return;
+    }
+    edit_ = ValveEditOf(ws_.project.valve);
+    name_->setText(ToQ(edit_.name));
+    kvs_->setText(ToQ(edit_.kvsText));
+    kind_->setCurrentIndex(edit_.kind);
+    showRows();
+    marker_->clear();
+    message_->clear();
+}
+
+void ValveEditorScreen::showRows() {
+    for (int i = 0; i < kValveSteps; ++i) {
+        limit_[i]->setText(ToQ(edit_.rows[i].limitText));
+        setting_[i]->setText(ToQ(edit_.rows[i].setting));
+    }
+}
+
+void ValveEditorScreen::moveRows(bool insert, int k) {
+    if (insert) InsertValveRow(edit_, k);
+    else DeleteValveRow(edit_, k);
+    showRows();
+}
+
+void ValveEditorScreen::message(const std::string& text, Icon icon) {
+    ++ownDialogs_;
+    platform_.message(text, "", icon);
+    --ownDialogs_;
+    activateWindow();  // a message box hands the focus back to its own parent
+}
+
+void ValveEditorScreen::pressOk() {
+    message_->clear();
+    const std::string failure = ValveOk(ws_.project, edit_, lang(), RegionalDecimalSeparator());
+    if (!failure.empty()) {
+        marker_->clear();
+        message(failure);
+        return;
+    }
+    marker_->setText("ok");
+    save_->setEnabled(true);
+    if (changed_) changed_();
+}
+
+void ValveEditorScreen::save() {
+    const DialogTexts texts = ValveSaveDialogTexts(lang());
+    FileDialogRequest request;
+    request.title = texts.title;
+    request.filter = texts.filter;
+    request.initialPath = platform_.programFolder() + "/" + texts.initialName;
+    request.confirmOverwrite = true;
+    ++ownDialogs_;
+    const std::optional<std::string> path = platform_.saveFile(request);
+    --ownDialogs_;
+    activateWindow();
+    if (!path) return;
+    const FileOutcome written = WriteValveFile(ws_.project.valve, *path);
+    if (!written.ok) {
+        message(written.message, Icon::Critical);
+        return;
+    }
+    message_->setText(ToQ(SavedText(*path, lang())));
+    marker_->clear();
+    save_->setEnabled(false);
+}
+
+void ValveEditorScreen::changeEvent(QEvent* e) {
+    // Deactivated by its own message box, the screen keeps its rows when it
+    // becomes active again; after another window it shows the stored table.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && ownDialogs_ > 0) keepScreen_ = true;
+    QWidget::changeEvent(e);
+}
+
+bool ValveEditorScreen::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && event->type() == QEvent::FocusIn) {
+        help_->setText(ToQ(ValveEditorCaptions(lang()).help));
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace qem
