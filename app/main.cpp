@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <memory>
 
 #include "core/MainWindow.h"
@@ -10,6 +11,7 @@
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
+#include "rooms/RoomEditorScreen.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -45,6 +47,18 @@ int main(int argc, char* argv[]) {
         else
             qem::ScreenLinks::openRoomEditor(0);
     });
+    // The room editor: one at a time, brought to the front and moved to the room asked for.
+    QPointer<qem::RoomEditorScreen> roomEditor;
+    qem::ScreenLinks::roomEditor() = [&](int room) {
+        if (!roomEditor)
+            roomEditor = new qem::RoomEditorScreen(*workspace, platform,
+                                                   [&window](const std::string& path) { window.importFrom(path); });
+        roomEditor->show();
+        roomEditor->raise();
+        roomEditor->activateWindow();
+        roomEditor->openOnRoom(room);
+    };
+
     if (!window.startUp(commandLine)) return 1;
     window.show();
     return app.exec();
