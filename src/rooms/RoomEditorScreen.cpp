@@ -624,7 +624,15 @@ void RoomEditorScreen::openPicker(FieldId id) {
         types ? TakePickedType(ws_.project, R, id, line) : TakePickedCeilingGain(ws_.project, R, line);
     if (!text) return;
     field(id)->setText(ToQ(*text));
-    if (types) moveTo({RoomField::x, id.group, id.slot});
+    if (!types) return;
+    // The cursor leaves the type field for the count; the window may become
+    // active again only later, so leaving and entering do not wait for its focus events.
+    leaveField(id);
+    const FieldId count{RoomField::x, id.group, id.slot};
+    busy_ = true;
+    field(count)->setFocus(Qt::OtherFocusReason);
+    busy_ = false;
+    enterField(count);
 }
 
 }  // namespace qem
