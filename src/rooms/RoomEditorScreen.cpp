@@ -193,7 +193,10 @@ void RoomEditorScreen::build() {
     overview_ = new QPushButton("&v", this);
     opti_ = new QPushButton("&opti", this);
     trace_ = new QPushButton("F3", this);
-    for (QPushButton* b : {overview_, opti_, trace_}) b->setFocusPolicy(Qt::ClickFocus);
+    for (QPushButton* b : {overview_, opti_, trace_}) {
+        b->setFocusPolicy(Qt::ClickFocus);
+        b->setFixedWidth(kNumberWidth);
+    }
     grid->addWidget(overview_, 0, 5);
     grid->addWidget(opti_, 0, 7);
     grid->addWidget(trace_, 0, 9);
@@ -624,10 +627,10 @@ void RoomEditorScreen::openPicker(FieldId id) {
         types ? TakePickedType(ws_.project, R, id, line) : TakePickedCeilingGain(ws_.project, R, line);
     if (!text) return;
     field(id)->setText(ToQ(*text));
-    if (!types) return;
-    // The cursor leaves the type field for the count; the window may become
-    // active again only later, so leaving and entering do not wait for its focus events.
+    // The chosen value counts as left at once: the window may become active
+    // again only later, and its activation shows the room anew.
     leaveField(id);
+    if (!types) return;
     const FieldId count{RoomField::x, id.group, id.slot};
     busy_ = true;
     field(count)->setFocus(Qt::OtherFocusReason);

@@ -384,6 +384,22 @@ private slots:
         e.key(Qt::Key_F2);
         QCOMPARE(e.room(2).Qd, 0.0f);
         QCOMPARE(e.focused(), static_cast<QWidget*>(e.field(F(RoomField::Qd))));
+
+        // A chosen room's downward flow becomes the ceiling gain.
+        NcalcRa(e.p(), 1, Language::German);
+        std::string line;
+        QTimer::singleShot(50, [&] {
+            auto* d = qobject_cast<PickerListDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d && d->list()->count() > 0);
+            QCOMPARE(d->heading()->text(), QString::fromUtf8("  R   Raum                      Øu[W]"));
+            line = FromQ(d->list()->item(0)->text());
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        e.key(Qt::Key_F2);
+        QVERIFY(!line.empty());
+        QCOMPARE(e.room(2).Qd, PickedCeilingGain(line));
+        QCOMPARE(e.field(F(RoomField::Qd))->text(), ToQ(NumberText(e.room(2).Qd)));
+        e.expectResultsOfLibrary(2);
     }
 
     void onlyInputChangesMarkTheProjectChanged() {
