@@ -144,7 +144,7 @@ private slots:
             {"Qhl brackets", 3, [](Project&) {}, F(RoomField::Qhl), "(5)", [](const Room& r) { return r.Qhl; }, 1234,
              "1234"},
             {"Ci 0", 1, [](Project&) {}, F(RoomField::Ci), "0", [](const Room& r) { return r.group[0].Ci; }, 1, "1"},
-            {"Tv comma is no number here", 1, [](Project&) {}, F(RoomField::Tv), "1e999",
+            {"Tv 1e999 takes Tvn", 1, [](Project&) {}, F(RoomField::Tv), "1e999",
              [](const Room& r) { return r.group[0].Tv; }, 75, "75"},
             {"a pasted", 1, [](Project&) {}, F(RoomField::a), QString(10240, '9'),
              [](const Room& r) { return r.group[0].a; }, 0, ""},
@@ -158,6 +158,18 @@ private slots:
             QVERIFY2(e.field(c.field)->text().trimmed() == c.shown, c.name);
             e.expectResultsOfLibrary(c.R, c.sameMessages);
         }
+    }
+
+    void wholeNumbersReadTheRegionalDecimalComma() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Editor e;
+        e.open(1);
+        e.type(F(RoomField::RB), "0,05");
+        e.type(F(RoomField::Qd), "12,5");  // an expression knows only the point
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(e.room(1).RB, 0.05f);
+        QCOMPARE(e.room(1).Qd, 0.0f);
+        e.expectResultsOfLibrary(1);
     }
 
     void everyRecalculationIsAnnounced() {
