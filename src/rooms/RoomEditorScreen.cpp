@@ -314,12 +314,13 @@ void RoomEditorScreen::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
-        if (pickerOpen_) deactivatedByPicker_ = true;
+        if (ownModalOpen_) deactivatedByOwnModal_ = true;
         return;
     }
-    if (deactivatedByPicker_) {
-        // Coming back from the picker is no new opening.
-        deactivatedByPicker_ = false;
+    if (deactivatedByOwnModal_) {
+        // Coming back from the picker or a message of this screen is no new
+        // opening (a failing calculation would otherwise report itself again and again).
+        deactivatedByOwnModal_ = false;
         return;
     }
     activated();
@@ -456,7 +457,11 @@ void RoomEditorScreen::recalculate(bool plain) {
 
 void RoomEditorScreen::afterCalculation(const RoomCalcOutcome& o) {
     outcome_ = o;
-    if (o.arithmeticFailure) platform_.message(*o.arithmeticFailure, "", Icon::Critical);
+    if (o.arithmeticFailure) {
+        ownModalOpen_ = true;
+        platform_.message(*o.arithmeticFailure, "", Icon::Critical);
+        ownModalOpen_ = false;
+    }
     ScreenLinks::notifyRoomRecalculated(CurrentRoomNumber());
 }
 
@@ -619,9 +624,11 @@ void RoomEditorScreen::optimise() {
 void RoomEditorScreen::openPicker(FieldId id) {
     const bool types = id.field == RoomField::Ra;
     pickerOpen_ = true;
+    ownModalOpen_ = true;
     const std::string line = PickerListDialog::pick(types ? PickerMode::HKA : PickerMode::QDE, ws_.project,
                                                     ws_.catalogB, lang(), platform_, this);
     pickerOpen_ = false;
+    ownModalOpen_ = false;
     const int R = CurrentRoomNumber();
     const std::optional<std::string> text =
         types ? TakePickedType(ws_.project, R, id, line) : TakePickedCeilingGain(ws_.project, R, line);
