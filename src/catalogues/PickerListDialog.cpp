@@ -76,7 +76,9 @@ void PickerListDialog::resizeEvent(QResizeEvent* e) {
     const int w = width();
     const int h = height();
     const int headingHeight = heading_->sizeHint().height();
-    heading_->setGeometry(kMargin, kMargin, w - 2 * kMargin, headingHeight);
+    // The heading's columns over the lines' columns: past the list's frame and item margin.
+    const int indent = list_->frameWidth() + 3;
+    heading_->setGeometry(kMargin + indent, kMargin, w - 2 * kMargin - indent, headingHeight);
     // From 2400 twips on the list follows the window and the button keeps its distance to the bottom edge.
     if (PixelsToTwips(h) >= 2400) {
         const int listTop = kMargin + headingHeight;

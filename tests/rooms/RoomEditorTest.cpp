@@ -517,6 +517,14 @@ private slots:
             const std::string file = std::string(stem) + (language == 0 ? "_de.png" : "_fr.png");
             QVERIFY(std::system(("import -window root " + file).c_str()) == 0);
             QVERIFY(e.w->frameGeometry().height() <= 1024 && e.w->frameGeometry().width() <= 1280);
+            // The picker list over the editor.
+            e.focus(F(RoomField::Ra, 1, 1));
+            QTimer::singleShot(1500, [&] {
+                const std::string pick = std::string(stem) + (language == 0 ? "_picker_de.png" : "_picker_fr.png");
+                QVERIFY(std::system(("import -window root " + pick).c_str()) == 0);
+                QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+            });
+            e.key(Qt::Key_F2);
         }
     }
 };
