@@ -14,6 +14,7 @@
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
+#include "rooms/RoomEditorScreen.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -82,6 +83,16 @@ int main(int argc, char* argv[]) {
         }
         toFront(valveEditor);
     });
+
+    // The room editor: one at a time, brought to the front and moved to the room asked for.
+    QPointer<qem::RoomEditorScreen> roomEditor;
+    qem::ScreenLinks::roomEditor() = [&](int room) {
+        if (!roomEditor)
+            roomEditor = new qem::RoomEditorScreen(*workspace, platform,
+                                                   [&window](const std::string& path) { window.importFrom(path); });
+        toFront(roomEditor);
+        roomEditor->openOnRoom(room);
+    };
 
     if (!window.startUp(commandLine)) return 1;
     window.show();

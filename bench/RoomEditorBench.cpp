@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "BenchProject.h"
+#include "rooms/RoomDisplay.h"
+#include "rooms/RoomFields.h"
+
+namespace {
+
+using namespace qem;
+
+// Leaving a field of the room editor on a full project: the field's rule, the
+// room's calculation, change detection and the display's record updates and
+// texts (no painting).
+void BM_RoomEditorLeave(benchmark::State& state) {
+    auto p = std::make_unique<Project>();
+    FillBenchProject(*p);
+    const int R = 2500;
+    const double checksum = InputChecksum(p->room[R]);
+    RoomCalcOutcome o = NcalcRa(*p, R, Language::German);
+    int i = 0;
+    for (auto _ : state) {
+        const LeaveResult leave = LeaveField(*p, R, FieldId{RoomField::Ltl}, (++i & 1) ? "2" : "3");
+        if (leave.recalculate) o = RecalculateRoom(*p, R, Language::German, leave.plainCalculation);
+        DetectChange(*p, R, checksum);
+        RoomView v = ShowRoom(*p, R, o.group, Language::German);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(BM_RoomEditorLeave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+// The room editor: one room at a time, recalculated after every change. The
+// rules live in rooms/RoomFields.h and rooms/RoomDisplay.h; this widget lays
+// the fields out, forwards focus, keys and buttons there and shows the result.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/Project.h"
+#include "engine/RoomCalculation.h"
+#include "platform/Platform.h"
+#include "rooms/RoomDisplay.h"
+#include "rooms/RoomFields.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qem {
+
+class RoomEditorScreen : public QWidget {
+    Q_OBJECT
+public:
+    // `importHeatLoad` reads a heat-load file handed over through the clipboard.
+    RoomEditorScreen(Workspace& ws, Platform& platform, std::function<void(const std::string&)> importHeatLoad,
+                     QWidget* parent = nullptr);
+
+    // Opens the editor on room R (0: the room it was on), as when it becomes active.
+    void openOnRoom(int R);
+    // The room the editor works on (kept for the run).
+    static int currentRoom();
+
+    QLineEdit* field(FieldId id) const;
+    QLineEdit* output(const std::string& name) const;
+    QLabel* errorLine() const { return errorLine_; }
+    QLabel* notesLine() const { return notesLine_; }
+    QLabel* helpLine() const { return help_; }
+    QLabel* differenceLine() const { return difference_; }
+    QPushButton* spacingPlusButton() const { return spacingPlus_; }
+    QPushButton* spacingMinusButton() const { return spacingMinus_; }
+    QPushButton* circuitPlusButton(int g) const { return circuitPlus_[g]; }
+    QPushButton* circuitMinusButton(int g) const { return circuitMinus_[g]; }
+    QPushButton* previousButton() const { return previous_; }
+    QPushButton* nextButton() const { return next_; }
+    QPushButton* optiButton() const { return opti_; }
+    bool bandVisible(int g) const { return bandShown_[g]; }
+    void applyLanguage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    Language lang() const;
+    Room& room();
+    char decimalSeparator() const;
+
+    void build();
+    QLineEdit* addInput(QGridLayout* grid, FieldId id, int row, int col, int width, int span = 1);
+    QLineEdit* addOutput(QGridLayout* grid, const std::string& name, int row, int col, int width, bool orange = false,
+                         int span = 1);
+    QLabel* addLabel(QGridLayout* grid, const std::string& text, int row, int col, int span = 1);
+
+    void activated();
+    void enterField(FieldId id);
+    void leaveField(FieldId id);
+    void enterDesignation();
+    void recalculate(bool plain);
+    void afterCalculation(const RoomCalcOutcome& o);
+    void showRoom();
+    void showMessages();
+    void applyBand(int g, bool visible);
+    void moveTo(FieldId id);
+    void goToRoom(int R);
+    void openPicker(FieldId id);
+    void spacing(bool plus);
+    void circuits(int g, bool plus);
+    void optimise();
+    void setVisibleField(FieldId id, bool visible);
+
+    Workspace& ws_;
+    Platform& platform_;
+    std::function<void(const std::string&)> importHeatLoad_;
+    double checksum_ = 0;
+    int handedOver_ = 0;
+    bool pickerOpen_ = false;
+    bool ownModalOpen_ = false;           // the picker or a message box of this screen
+    bool deactivatedByOwnModal_ = false;
+    bool busy_ = false;  // focus moves caused by the screen itself are no entering or leaving
+    RoomCalcOutcome outcome_;
+    RoomView view_;
+
+    std::map<FieldId, QLineEdit*> inputs_;
+    std::map<QObject*, FieldId> fieldOf_;
+    std::map<FieldId, QLabel*> inputLabels_;
+    std::map<std::string, QLineEdit*> outputs_;
+    std::map<std::string, QLabel*> outputLabels_;
+    std::array<QLabel*, kGroups> bandTitle_{};
+    std::array<bool, kGroups> bandShown_{true, true, true, true};
+    std::array<QPushButton*, kGroups> circuitPlus_{};
+    std::array<QPushButton*, kGroups> circuitMinus_{};
+    QLineEdit* roomNumber_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* overview_ = nullptr;
+    QPushButton* opti_ = nullptr;
+    QPushButton* trace_ = nullptr;
+    QPushButton* spacingPlus_ = nullptr;
+    QPushButton* spacingMinus_ = nullptr;
+    QLabel* difference_ = nullptr;
+    QLabel* errorLine_ = nullptr;
+    QLabel* notesLine_ = nullptr;
+    QLabel* help_ = nullptr;
+};
+
+}  // namespace qem
