@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "catalogues/PickerDialog.h"
+#include "catalogues/PickerListDialog.h"
 #include "files/CatalogueFile.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
@@ -290,7 +290,7 @@ void CatalogueEditorScreen::listKey(ListKey key) {
 }
 
 void CatalogueEditorScreen::pickInto(CopyField f) {
-    const std::string line = PickerDialog::pick(PickerMode::HKB, ws_, this);
+    const std::string line = PickerListDialog::pick(PickerMode::HKB, ws_.project, ws_.catalogB, lang(), platform_, this);
     if (line.empty()) return;
     QLineEdit* edit = copyField(f);
     edit->setText(QString::number(PickedTypeNumber(line)));

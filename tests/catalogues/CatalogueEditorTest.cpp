@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "catalogues/CatalogueEditorScreen.h"
-#include "catalogues/PickerDialog.h"
+#include "catalogues/PickerListDialog.h"
 #include "catalogues/ValveEditorScreen.h"
 #include "core/Format.h"
 #include "files/CatalogueFile.h"
@@ -233,7 +233,7 @@ private slots:
         for (const Case& c : cases) {
             std::vector<std::string> offered;
             QTimer::singleShot(0, [&] {
-                auto* picker = qobject_cast<PickerDialog*>(QApplication::activeModalWidget());
+                auto* picker = qobject_cast<PickerListDialog*>(QApplication::activeModalWidget());
                 QVERIFY(picker);
                 for (int i = 0; i < picker->list()->count(); ++i) offered.push_back(FromQ(picker->list()->item(i)->text()));
                 if (c.row < 0) {
