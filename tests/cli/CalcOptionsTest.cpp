@@ -119,6 +119,42 @@ TEST_F(CalcOptions, OptimiseLowersTheReturnTemperaturesAsTheEditorWould) {
     EXPECT_EQ(back->room[1].group[0].Tr, optimised->project.room[1].group[0].Tr);
 }
 
+TEST_F(CalcOptions, AnArithmeticFailureInTheOptimisationStaysWithItsRoom) {
+    // No circuits in room 1: its first calculation divides by zero and leaves it
+    // without output, so the summary no longer recalculates it.
+    {
+        auto p = std::make_unique<Project>();
+        testing::FillSmallProject(*p);
+        p->room[1].group[0].Ci = 0;
+        p->filePath = project;
+        UserSettings settings;
+        ASSERT_TRUE(SaveProjectFile(*p, settings, "01.02.2024").ok);
+    }
+    const auto expected = Expected(false, true);
+    ASSERT_FALSE(expected->project.roomPresent(1));
+    RoomCalcOutcome room1;
+    {
+        Workspace ws;
+        ASSERT_TRUE(OpenProjectFile(ws.project, ws.settings, project).ok);
+        const Language lang = LanguageFromSetting(ws.settings.language);
+        CheckBasics(ws.project, lang);
+        room1 = OptimiseReturnTemperatures(ws.project, 1, lang).last;
+    }
+    ASSERT_TRUE(room1.arithmeticFailure.has_value());
+
+    const testing::CliRun r = Cli("calc '" + project + "' --optimise");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, *room1.arithmeticFailure + "\n");
+    const Json j = Json::parse(r.out);
+    ASSERT_EQ(j["rooms"][0]["R"], 1);
+    EXPECT_EQ(j["rooms"][0]["arithmeticFailure"], *room1.arithmeticFailure);
+    EXPECT_EQ(j["rooms"][0]["errorLine"], room1.errorLine.text);
+    EXPECT_EQ(j["rooms"][0]["notesLine"], room1.notesLine.text);
+    // The other rooms are optimised all the same.
+    ExpectRoomsAsComputed(j, expected->project);
+    EXPECT_TRUE(j["rooms"][1]["arithmeticFailure"].is_null());
+}
+
 TEST_F(CalcOptions, FailedImportPrintsWhatWasReadAndStops) {
     const std::string missing = Path("fehlt.dk");
     const testing::CliRun r = Cli("calc '" + project + "' --import '" + missing + "'");
