@@ -42,14 +42,22 @@ PreparedProject PrepareProject(Workspace& ws, const PrepareRequest& request) {
         ReportArithmeticFailure(check.arithmeticFailure);
     }
 
+    std::vector<std::optional<RoomCalcOutcome>> optimised;
     if (request.optimise) {
-        for (int R = 1; R <= kMaxRoom; ++R)
-            if (p.roomPresent(R))
-                ReportArithmeticFailure(OptimiseReturnTemperatures(p, R, out.language).last.arithmeticFailure);
+        optimised.resize(kMaxRoom + 1);
+        for (int R = 1; R <= kMaxRoom; ++R) {
+            if (!p.roomPresent(R)) continue;
+            optimised[R] = OptimiseReturnTemperatures(p, R, out.language).last;
+            ReportArithmeticFailure(optimised[R]->arithmeticFailure);
+        }
     }
 
     out.summary = RunBuildingSummary(p, out.language, &out.outcomes);
     ReportArithmeticFailure(out.summary.arithmeticFailure);
+    // A room that the optimisation left without output is no longer present, so
+    // the summary skips it: its last calculation is the optimisation's.
+    for (std::size_t R = 0; R < optimised.size() && R < out.outcomes.size(); ++R)
+        if (!out.outcomes[R] && optimised[R]) out.outcomes[R] = std::move(optimised[R]);
     return out;
 }
 

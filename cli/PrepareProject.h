@@ -30,7 +30,8 @@ struct PreparedProject {
     FileOutcome readFailure;
     std::string checkMessage;  // the basics screen's message line after the check
     BuildingSummaryOutcome summary;
-    std::vector<std::optional<RoomCalcOutcome>> outcomes;  // per room, from the summary's recalculation
+    // Per room, of its last calculation: the summary's recalculation, else the optimisation's.
+    std::vector<std::optional<RoomCalcOutcome>> outcomes;
 };
 
 // Arithmetic failures of the steps go to standard error as they occur; read

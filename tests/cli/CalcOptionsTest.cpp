@@ -119,17 +119,65 @@ TEST_F(CalcOptions, OptimiseLowersTheReturnTemperaturesAsTheEditorWould) {
     EXPECT_EQ(back->room[1].group[0].Tr, optimised->project.room[1].group[0].Tr);
 }
 
-TEST_F(CalcOptions, FailedImportPrintsWhatWasReadAndStops) {
-    const std::string missing = Path("fehlt.dk");
-    const testing::CliRun r = Cli("calc '" + project + "' --import '" + missing + "'");
-    EXPECT_EQ(r.status, 2);
-    const std::string message = "Fehler beim Öffnen von " + missing + ": Datei nicht gefunden";
-    EXPECT_EQ(r.err, message + "\n");
+TEST_F(CalcOptions, AnArithmeticFailureInTheOptimisationStaysWithItsRoom) {
+    // No circuits in room 1: its first calculation divides by zero and leaves it
+    // without output, so the summary no longer recalculates it.
+    {
+        auto p = std::make_unique<Project>();
+        testing::FillSmallProject(*p);
+        p->room[1].group[0].Ci = 0;
+        p->filePath = project;
+        UserSettings settings;
+        ASSERT_TRUE(SaveProjectFile(*p, settings, "01.02.2024").ok);
+    }
+    const auto expected = Expected(false, true);
+    ASSERT_FALSE(expected->project.roomPresent(1));
+    RoomCalcOutcome room1;
+    {
+        auto ws = std::make_unique<Workspace>();
+        ASSERT_TRUE(OpenProjectFile(ws->project, ws->settings, project).ok);
+        const Language lang = LanguageFromSetting(ws->settings.language);
+        CheckBasics(ws->project, lang);
+        room1 = OptimiseReturnTemperatures(ws->project, 1, lang).last;
+    }
+    ASSERT_TRUE(room1.arithmeticFailure.has_value());
+
+    const testing::CliRun r = Cli("calc '" + project + "' --optimise");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, *room1.arithmeticFailure + "\n");
     const Json j = Json::parse(r.out);
-    EXPECT_EQ(j["error"], message);
-    EXPECT_EQ(j["name"], "Haus");
-    EXPECT_FALSE(j.contains("comparison"));
-    EXPECT_FALSE(j["basics"].contains("checkMessage"));  // nothing was calculated
+    ASSERT_EQ(j["rooms"][0]["R"], 1);
+    EXPECT_EQ(j["rooms"][0]["arithmeticFailure"], *room1.arithmeticFailure);
+    EXPECT_EQ(j["rooms"][0]["errorLine"], room1.errorLine.text);
+    EXPECT_EQ(j["rooms"][0]["notesLine"], room1.notesLine.text);
+    // The other rooms are optimised all the same.
+    ExpectRoomsAsComputed(j, expected->project);
+    EXPECT_TRUE(j["rooms"][1]["arithmeticFailure"].is_null());
+}
+
+TEST_F(CalcOptions, FailedImportPrintsWhatWasReadAndStops) {
+    // A missing file, and one that fails at a room number above 5000 after room 1.
+    const std::string missing = Path("fehlt.dk");
+    const std::string midway = Write("Halb.dk", testing::SmallImport({{0, 0}, {1, 1}, {6000, 0}}));
+    for (const std::string& file : {missing, midway}) {
+        SCOPED_TRACE(file);
+        auto ws = std::make_unique<Workspace>();
+        ASSERT_TRUE(OpenProjectFile(ws->project, ws->settings, project).ok);
+        const FileOutcome read = ReadImportFile(ws->project, file);
+        ASSERT_FALSE(read.ok);
+
+        const testing::CliRun r = Cli("calc '" + project + "' --import '" + file + "'");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, read.message + "\n");
+        const Json j = Json::parse(r.out);
+        EXPECT_EQ(j["error"], read.message);
+        EXPECT_EQ(j["name"], "Haus");
+        EXPECT_FALSE(j.contains("comparison"));
+        EXPECT_FALSE(j["basics"].contains("checkMessage"));  // nothing was calculated
+        // What was read before the failure stays.
+        EXPECT_EQ(F(j["rooms"][0]["QhlImp"]), ws->project.room[1].QhlImp);
+        EXPECT_EQ(j["rooms"][0]["RbezImp"], ws->project.room[1].RbezImp);
+    }
 
     for (const std::string& args :
          {std::string("calc '") + project + "' --import", std::string("calc '") + project + "' --optimise yes"}) {
