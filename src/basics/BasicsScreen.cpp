@@ -479,10 +479,13 @@ bool BasicsScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonPress) {
         auto* w = qobject_cast<QWidget*>(watched);
-        const bool zoneField = zoneOf_.count(watched) != 0;
+        const auto zoneField = zoneOf_.find(watched);
         const bool moveButton = std::find(moves_.begin(), moves_.end(), w) != moves_.end();
-        if (w && (zoneField || moveButton) && w->isEnabled()) {
-            ZoneMousePressed(edit_);
+        if (w && (zoneField != zoneOf_.end() || moveButton) && w->isEnabled()) {
+            if (moveButton)
+                ZoneMousePressed(edit_);
+            else
+                ZoneFieldPressed(edit_, zoneField->second);
             w->setFocus(Qt::MouseFocusReason);
         }
         return QWidget::eventFilter(watched, event);

@@ -288,7 +288,15 @@ private slots:
         QCOMPARE(o.screen->currentZoneRow(), 1);
         QCOMPARE(o.screen->focusWidget(), o.screen->zoneField(ZoneField::R1));
 
-        o.type(ZoneField::Fal, "0.6");  // Tab
+        // A click into Fal itself is no reason to stay on the row.
+        QLineEdit* fal = o.screen->zoneField(ZoneField::Fal);
+        QTest::mouseClick(fal, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(o.screen->focusWidget(), fal);
+        fal->selectAll();
+        QTest::keyClicks(fal, "0.6");
+        QTest::keyClick(fal, Qt::Key_Tab);
+        QCoreApplication::processEvents();
         QCOMPARE(o.p().zone[1].Fal, 0.6f);
         QCOMPARE(o.screen->currentZoneRow(), 2);
         QCOMPARE(o.screen->focusWidget(), o.screen->zoneField(ZoneField::Zon));
