@@ -28,7 +28,7 @@ namespace {
 
 // Character widths of the zone table's columns: number, Zon, R1, R2, Dis,
 // Wal,tl, RBal, Ru,al, Fal, qal (the headers fit over them).
-constexpr std::array<int, kZoneColumns> kZoneColumnChars{5, 10, 7, 7, 8, 11, 11, 12, 7, 12};
+constexpr std::array<int, kZoneColumns> kZoneColumnChars{5, 10, 7, 7, 8, 11, 11, 12, 10, 12};
 constexpr int kBasicsFieldChars = 10;
 
 int ColumnOfZoneField(ZoneField f) { return 1 + static_cast<int>(f); }

@@ -371,6 +371,38 @@ private slots:
         }());
     }
 
+    // Values with all seven digits of their number text stay whole in the rows
+    // above and below the edit line.
+    void longValuesFitTheirZoneColumns() {
+        auto longZone = [](Project& p, int i) {
+            FillZone(p, i, "Zone 12", int16_t(i * 1000), int16_t(i * 1000 + 999));
+            Zone& z = p.zone[i];
+            z.Dis = "Vert 6";
+            z.Wal_tl = -1234;
+            z.RBal = 0.1234567f;
+            z.Ru_al = 0.3333333f;
+            z.Fal = 0.6666667f;
+        };
+        Opened o([&](Workspace& ws) {
+            SoundBasics(ws);
+            longZone(ws.project, 1);
+            FillZone(ws.project, 2, "B", 2000, 2999);
+            longZone(ws.project, 3);
+            ws.project.basics.zoneLast = 2;
+        });
+        QCOMPARE(o.screen->currentZoneRow(), 2);
+        const QList<QLabel*> labels = o.screen->findChildren<QLabel*>();
+        for (int row : {kZoneEditRow - 1, kZoneEditRow + 1}) {
+            for (const QString& cell : o.screen->zoneRowCells(row)) {
+                for (QLabel* l : labels) {
+                    if (l->text() != cell) continue;
+                    const int room = l->contentsRect().width() - l->indent();
+                    QVERIFY2(l->fontMetrics().horizontalAdvance(cell) <= room, qPrintable(cell));
+                }
+            }
+        }
+    }
+
     void theArrowButtonTakesDpoMaxPlusOneIntoDp() {
         Opened o([](Workspace& ws) { ws.project.results.dpoMax = 1234.4f; });  // Tvn 0: no check on opening
         QCOMPARE(o.screen->dpoMaxField()->text(), QString("1235"));
