@@ -1,6 +1,5 @@
 #include "basics/BasicsFields.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -66,30 +65,10 @@ bool ReadRegionalNumber(std::string_view text, char decimalSeparator, double& va
     return ParseNumber(t, value);
 }
 
-double TypedLeadingNumber(std::string_view text) {
-    const double v = LeadingNumber(text);
-    if (v != 0) return v;
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos) return 0;
-    const bool negative = text[i] == '-';
-    if (text[i] == '-' || text[i] == '+') ++i;
-    bool significant = false;
-    while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) {
-        if (text[i] >= '1' && text[i] <= '9') significant = true;
-        ++i;
-    }
-    if (!significant || i + 1 >= text.size() || (text[i] != 'e' && text[i] != 'E')) return 0;
-    ++i;
-    if (text[i] == '+') ++i;
-    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return 0;  // "1e-400" is 0
-    const double huge = std::numeric_limits<double>::infinity();
-    return negative ? -huge : huge;
-}
-
 void StoreBasicsKeystroke(Project& p, BasicsField f, std::string_view text, char decimalSeparator) {
     switch (f) {
         case BasicsField::h:
-            if (!std::isinf(TypedLeadingNumber(text))) p.basics.h = TypedBoxValue(text, p.basics.h);
+            p.basics.h = TypedBoxValue(text, p.basics.h);
             return;
         case BasicsField::Su:
         case BasicsField::rho:

@@ -27,11 +27,6 @@ float BasicsFieldValue(const Project& p, BasicsField f);
 // is not entirely a number.
 bool ReadRegionalNumber(std::string_view text, char decimalSeparator, double& value);
 
-// The leading number of a typed text, infinite where the exponent runs past the
-// range of a double (LeadingNumber reads that as 0): "1e400" typed into a
-// whole-number box is far too large and leaves the box's value as it was.
-double TypedLeadingNumber(std::string_view text);
-
 // A keystroke in field f stores the field's text at once: Su, rho and c take the
 // leading number ("45 mm" gives 45); h takes it rounded, unless its magnitude is
 // 32000 or more (then h keeps its value); all others read the whole text, and a

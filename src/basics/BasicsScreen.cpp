@@ -28,7 +28,7 @@ namespace {
 
 // Character widths of the zone table's columns: number, Zon, R1, R2, Dis,
 // Wal,tl, RBal, Ru,al, Fal, qal (the headers fit over them).
-constexpr std::array<int, kZoneColumns> kZoneColumnChars{5, 10, 7, 7, 8, 11, 11, 12, 7, 12};
+constexpr std::array<int, kZoneColumns> kZoneColumnChars{5, 10, 7, 7, 8, 11, 11, 12, 10, 12};
 constexpr int kBasicsFieldChars = 10;
 
 int ColumnOfZoneField(ZoneField f) { return 1 + static_cast<int>(f); }
@@ -479,10 +479,13 @@ bool BasicsScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonPress) {
         auto* w = qobject_cast<QWidget*>(watched);
-        const bool zoneField = zoneOf_.count(watched) != 0;
+        const auto zoneField = zoneOf_.find(watched);
         const bool moveButton = std::find(moves_.begin(), moves_.end(), w) != moves_.end();
-        if (w && (zoneField || moveButton) && w->isEnabled()) {
-            ZoneMousePressed(edit_);
+        if (w && (zoneField != zoneOf_.end() || moveButton) && w->isEnabled()) {
+            if (moveButton)
+                ZoneMousePressed(edit_);
+            else
+                ZoneFieldPressed(edit_, zoneField->second);
             w->setFocus(Qt::MouseFocusReason);
         }
         return QWidget::eventFilter(watched, event);

@@ -4,6 +4,10 @@ namespace qem {
 
 void ZoneMousePressed(ZoneEditLine& e) { e.mouseMark = true; }
 
+void ZoneFieldPressed(ZoneEditLine& e, ZoneField f) {
+    if (f != ZoneField::Fal) ZoneMousePressed(e);
+}
+
 void ZoneKeyPressed(ZoneEditLine& e, ZoneField f, bool modifierHeld, bool upArrow) {
     if (f != ZoneField::Zon && f != ZoneField::Fal) return;
     e.keyMark = modifierHeld || upArrow;

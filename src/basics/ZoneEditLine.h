@@ -20,6 +20,9 @@ struct ZoneEditLine {
 // A mouse press on the zone name, R1, R2, Dis, Wal,tl, RBal or Ru,al field or
 // on a move button.
 void ZoneMousePressed(ZoneEditLine& e);
+// A mouse press on field f of the edit line: every field but Fal sets the mouse
+// mark, so a click into Fal and Tab still move on to the next zone.
+void ZoneFieldPressed(ZoneEditLine& e, ZoneField f);
 
 // A key pressed in the zone name or Fal field (other fields leave the mark alone).
 void ZoneKeyPressed(ZoneEditLine& e, ZoneField f, bool modifierHeld, bool upArrow);

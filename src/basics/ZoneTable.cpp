@@ -171,7 +171,7 @@ std::string StoreZoneField(Project& p, int c, ZoneField f, std::string_view text
         case ZoneField::R2:
             return StoreRoomNumber(z.R2, text);
         case ZoneField::Wal_tl:
-            if (!std::isinf(TypedLeadingNumber(text))) z.Wal_tl = TypedBoxValue(text, z.Wal_tl);
+            z.Wal_tl = TypedBoxValue(text, z.Wal_tl);
             return std::string(text);
         case ZoneField::RBal:
             return StoreResistance(z.RBal, text, decimalSeparator);

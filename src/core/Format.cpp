@@ -167,7 +167,11 @@ bool ParseNumber(std::string_view text, double& value) {
     return ReadDecimal(text.substr(b, e - b + 1), value) == NumberRead::Ok;
 }
 
-double LeadingNumber(std::string_view text) {
+namespace {
+
+// The longest leading part of the text that reads as a decimal number, without
+// the blanks before it; empty when there is none.
+std::string_view LeadingNumberPart(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     const std::size_t start = i;
@@ -183,7 +187,7 @@ double LeadingNumber(std::string_view text) {
             digits += fracDigits;
         }
     }
-    if (digits == 0) return 0;
+    if (digits == 0) return {};
     std::size_t end = i;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
@@ -192,9 +196,30 @@ double LeadingNumber(std::string_view text) {
         while (j < text.size() && IsDigit(text[j])) ++j, ++expDigits;
         if (expDigits > 0) end = j;
     }
+    return text.substr(start, end - start);
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+    const std::string_view part = LeadingNumberPart(text);
     double v = 0;
-    if (!ParseNumber(text.substr(start, end - start), v)) return 0;
+    if (part.empty() || ReadDecimal(part, v) != NumberRead::Ok) return 0;
     return v;
+}
+
+double TypedLeadingNumber(std::string_view text) {
+    const std::string_view part = LeadingNumberPart(text);
+    double v = 0;
+    if (part.empty()) return 0;
+    switch (ReadDecimal(part, v)) {
+        case NumberRead::Ok: return v;
+        case NumberRead::OutOfRange:
+            return part.front() == '-' ? -std::numeric_limits<double>::infinity()
+                                       : std::numeric_limits<double>::infinity();
+        case NumberRead::NotANumber: return 0;
+    }
+    return 0;
 }
 
 std::string NumberText(float value) { return GeneralText(static_cast<double>(value), 7); }
@@ -305,7 +330,7 @@ std::string EvalInput(std::string_view text, int p) {
 }
 
 int16_t TypedBoxValue(std::string_view text, int16_t previous, double limit) {
-    const double v = LeadingNumber(text);
+    const double v = TypedLeadingNumber(text);
     return std::fabs(v) < limit ? RoundInt(v) : previous;
 }
 

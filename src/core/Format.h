@@ -39,9 +39,14 @@ int16_t RoundInt(double x);
 // (leading blanks skipped, "." as decimal point, optional exponent); 0 if none.
 double LeadingNumber(std::string_view text);
 
+// The same for a typed box that judges the number's size: a leading number
+// whose exponent runs past the range of a double ("1e400") is infinite with its
+// sign, where LeadingNumber reads it as 0.
+double TypedLeadingNumber(std::string_view text);
+
 // A typed whole-number box: RoundInt of the text's leading number, or
 // `previous` when that number's magnitude is `limit` or more (32000 on the
-// basics screen, 32700 in the editors).
+// basics screen, 32700 in the editors), an overflowing "1e400" included.
 int16_t TypedBoxValue(std::string_view text, int16_t previous, double limit = 32000);
 
 enum class NumberRead { Ok, NotANumber, OutOfRange };

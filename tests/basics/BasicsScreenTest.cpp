@@ -288,7 +288,15 @@ private slots:
         QCOMPARE(o.screen->currentZoneRow(), 1);
         QCOMPARE(o.screen->focusWidget(), o.screen->zoneField(ZoneField::R1));
 
-        o.type(ZoneField::Fal, "0.6");  // Tab
+        // A click into Fal itself is no reason to stay on the row.
+        QLineEdit* fal = o.screen->zoneField(ZoneField::Fal);
+        QTest::mouseClick(fal, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(o.screen->focusWidget(), fal);
+        fal->selectAll();
+        QTest::keyClicks(fal, "0.6");
+        QTest::keyClick(fal, Qt::Key_Tab);
+        QCoreApplication::processEvents();
         QCOMPARE(o.p().zone[1].Fal, 0.6f);
         QCOMPARE(o.screen->currentZoneRow(), 2);
         QCOMPARE(o.screen->focusWidget(), o.screen->zoneField(ZoneField::Zon));
@@ -361,6 +369,38 @@ private slots:
                 c << ToQ(*s);
             return c;
         }());
+    }
+
+    // Values with all seven digits of their number text stay whole in the rows
+    // above and below the edit line.
+    void longValuesFitTheirZoneColumns() {
+        auto longZone = [](Project& p, int i) {
+            FillZone(p, i, "Zone 12", int16_t(i * 1000), int16_t(i * 1000 + 999));
+            Zone& z = p.zone[i];
+            z.Dis = "Vert 6";
+            z.Wal_tl = -1234;
+            z.RBal = 0.1234567f;
+            z.Ru_al = 0.3333333f;
+            z.Fal = 0.6666667f;
+        };
+        Opened o([&](Workspace& ws) {
+            SoundBasics(ws);
+            longZone(ws.project, 1);
+            FillZone(ws.project, 2, "B", 2000, 2999);
+            longZone(ws.project, 3);
+            ws.project.basics.zoneLast = 2;
+        });
+        QCOMPARE(o.screen->currentZoneRow(), 2);
+        const QList<QLabel*> labels = o.screen->findChildren<QLabel*>();
+        for (int row : {kZoneEditRow - 1, kZoneEditRow + 1}) {
+            for (const QString& cell : o.screen->zoneRowCells(row)) {
+                for (QLabel* l : labels) {
+                    if (l->text() != cell) continue;
+                    const int room = l->contentsRect().width() - l->indent();
+                    QVERIFY2(l->fontMetrics().horizontalAdvance(cell) <= room, qPrintable(cell));
+                }
+            }
+        }
     }
 
     void theArrowButtonTakesDpoMaxPlusOneIntoDp() {

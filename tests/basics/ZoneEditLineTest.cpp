@@ -16,7 +16,7 @@ TEST(ZoneEditLineTest, LeavingFalAdvancesOnlyAfterAPlainKeyWithoutAClick) {
         const char* how;
         int row;
         bool filled;
-        bool clicked;    // a mouse press on a zone field or move button before
+        bool clicked;    // a mouse press on R1 before
         bool modifier;   // the last key in Fal had Shift (Shift+Tab)
         bool upArrow;
         bool toZoneName;
@@ -36,7 +36,8 @@ TEST(ZoneEditLineTest, LeavingFalAdvancesOnlyAfterAPlainKeyWithoutAClick) {
         if (k.filled) FillZone(*p, k.row, "Z", 10, 20);
         ZoneEditLine e;
         e.c = k.row;
-        if (k.clicked) ZoneMousePressed(e);
+        if (k.clicked) ZoneFieldPressed(e, ZoneField::R1);
+        ZoneFieldPressed(e, ZoneField::Fal);  // the press that enters Fal sets no mark
         ZoneKeyPressed(e, ZoneField::Fal, k.modifier, k.upArrow);
         EXPECT_EQ(ZoneFieldLeft(e, *p, ZoneField::Fal), k.toZoneName);
         EXPECT_FALSE(e.keyMark);

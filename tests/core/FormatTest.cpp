@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 
 #include "core/Arithmetic.h"
 #include "core/Format.h"
@@ -153,6 +154,29 @@ TEST(Conversions, FloorRoundIntLeadingNumber) {
     EXPECT_EQ(LeadingNumber("1.e2 m"), 100);
     EXPECT_EQ(LeadingNumber("2E-1x"), 0.2);
     EXPECT_EQ(LeadingNumber(""), 0);
+}
+
+// A typed whole-number box keeps its value for a number too large for it, an
+// exponent past the range of a double included; too small is 0.
+TEST(Conversions, TypedBoxValueKeepsThePreviousValueForHugeNumbers) {
+    struct Case {
+        const char* text;
+        double leading;
+        int16_t box;  // previous 7, limit 32000
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"452 m", 452, 452},     {"12.5", 12.5, 12},       {"31999.4", 31999.4, 31999}, {"32000", 32000, 7},
+        {"-32000", -32000, 7},   {"1e400", inf, 7},        {"-2.5E+999 m", -inf, 7},    {"1e-400", 0, 0},
+        {"0e400", 0, 0},         {"e400", 0, 0},           {"abc", 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TypedLeadingNumber(c.text), c.leading) << c.text;
+        EXPECT_EQ(TypedBoxValue(c.text, 7), c.box) << c.text;
+    }
+    EXPECT_EQ(LeadingNumber("1e400"), 0);
+    EXPECT_EQ(TypedBoxValue("32699", 7, 32700), 32699);
+    EXPECT_EQ(TypedBoxValue("1e400", 7, 32700), 7);
 }
 
 TEST(Conversions, MinMaxTakeSecondOnTie) {
