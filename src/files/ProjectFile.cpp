@@ -7,6 +7,7 @@
 #include "core/Arithmetic.h"
 #include "core/Format.h"
 #include "core/Language.h"
+#include "core/Paths.h"
 #include "core/Text.h"
 #include "engine/Presetting.h"
 #include "files/FieldLines.h"
@@ -358,18 +359,6 @@ FileOutcome WriteProject(Project& p, const UserSettings& settings, const std::st
     return FileOutcome::Done();
 }
 
-bool EndsWithDq(const std::string& path) {
-    if (path.size() < 3) return false;
-    const std::string tail = path.substr(path.size() - 3);
-    return tail[0] == '.' && std::toupper(static_cast<unsigned char>(tail[1])) == 'D' &&
-           std::toupper(static_cast<unsigned char>(tail[2])) == 'Q';
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 }  // namespace
 
 int FormatVersionOf(std::string_view firstLine) {
@@ -411,7 +400,7 @@ FileOutcome OpenProjectFile(Project& p, UserSettings& settings, const std::strin
 FileOutcome SaveProjectFile(Project& p, const UserSettings& settings, const std::string& today) {
     p.object.line[35] = today;
     p.name = ProjectNameFromPath(p.filePath);
-    if (!EndsWithDq(p.filePath) || p.name.empty() || Upper(p.name) == "AUTOSAVE") {
+    if (!EndsWithNoCase(p.filePath, ".DQ") || p.name.empty() || EqualsNoCase(p.name, "AUTOSAVE")) {
         const Language lang = LanguageFromSetting(settings.language);
         return FileOutcome::Failed(std::string(
             Tr(lang, "NICHT gespeichert: Dateiname inkorrekt", "NON enregistré: Nom de fichier incorrect")));

@@ -68,6 +68,10 @@ public:
     // Where the help texts and pictures are read; the program folder itself in
     // a build tree or a portable copy.
     virtual std::string helpFolder() = 0;
+    // Where file dialogs start when no folder is set: the program folder in a
+    // build tree or a portable copy, the user's documents folder when installed
+    // (the program folder then is a hidden per-user folder).
+    virtual std::string documentsFolder() { return programFolder(); }
 
     virtual LocalDateTime now() = 0;
 };

@@ -115,8 +115,10 @@ std::string QtNameFilters(const std::string& filter) {
     return out;
 }
 
-QtPlatform::QtPlatform(std::string programFolder, std::string helpFolder)
-    : programFolder_(std::move(programFolder)), helpFolder_(std::move(helpFolder)) {}
+QtPlatform::QtPlatform(std::string programFolder, std::string helpFolder, std::string documentsFolder)
+    : programFolder_(std::move(programFolder)),
+      helpFolder_(std::move(helpFolder)),
+      documentsFolder_(std::move(documentsFolder)) {}
 
 Answer QtPlatform::ask(const Question& q) {
     QMessageBox box(ToIcon(q.icon), ToQ(q.title), ToQ(q.text), ToButtons(q.buttons), parent_);

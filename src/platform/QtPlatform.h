@@ -11,7 +11,7 @@ namespace qem {
 
 class QtPlatform : public Platform {
 public:
-    QtPlatform(std::string programFolder, std::string helpFolder);
+    QtPlatform(std::string programFolder, std::string helpFolder, std::string documentsFolder = {});
 
     // Dialogs are centred on this window when set.
     void setParentWindow(QWidget* w) { parent_ = w; }
@@ -26,11 +26,13 @@ public:
     void clearClipboard() override;
     std::string programFolder() override { return programFolder_; }
     std::string helpFolder() override { return helpFolder_; }
+    std::string documentsFolder() override { return documentsFolder_.empty() ? programFolder_ : documentsFolder_; }
     LocalDateTime now() override;
 
 private:
     std::string programFolder_;
     std::string helpFolder_;
+    std::string documentsFolder_;
     QPointer<QWidget> parent_;
 };
 

@@ -466,13 +466,36 @@ private slots:
         set.reserved = {"frei 1", "frei 2"};
         set.marginTop = 3;
         SettingsScreen screen(set, s.platform);
-        screen.marginTopBox()->setText("40000");
-        QCOMPARE(set.marginTop, int16_t(3));
-        screen.marginTopBox()->setText("7 Zeilen");
+        // The rules act when a field is left, and the field then shows what was stored.
+        struct Typed {
+            QLineEdit* box;
+            const char* text;
+            const char* shown;
+            bool refused;
+        };
+        const Typed typed[] = {
+            {screen.marginTopBox(), "40000", "3", false},  // too large for the box: the value stays
+            {screen.marginTopBox(), "7,5 cm", "7", false},
+            {screen.marginTopBox(), "31999", "7", true},   // no room left for a line
+            {screen.marginLeftBox(), "31999", "5", true},
+            {screen.pageHeightBox(), "1.5", "10.9", true},   // 7 margin lines do not fit
+            {screen.pageHeightBox(), "abc", "0", false},   // printing then uses 10.9
+            {screen.pageHeightBox(), "11.5", "11.5", false},
+        };
+        set.marginLeft = 5;
+        set.pageHeight = 10.9f;
+        for (const Typed& t : typed) {
+            const std::string storedBefore = SettingsFileBytes(set);
+            t.box->setFocus();
+            t.box->selectAll();
+            QTest::keyClicks(t.box, t.text);
+            QCOMPARE(SettingsFileBytes(set), storedBefore);  // typing alone stores nothing
+            QTest::keyClick(t.box, Qt::Key_Return);
+            QCOMPARE(t.box->text(), QString(t.shown));
+            QCOMPARE(screen.messageLine(), t.refused ? ToQ(NoRoomOnPageMessage(Language::German)) : QString());
+        }
         QCOMPARE(set.marginTop, int16_t(7));
-        screen.pageHeightBox()->setText("abc");
-        QCOMPARE(set.pageHeight, 0.0f);
-        screen.pageHeightBox()->setText("11.5");
+        QCOMPARE(set.marginLeft, int16_t(5));
         QCOMPARE(set.pageHeight, 11.5f);
         QTest::keyClicks(screen.authorBox(0), "Buero Plan");
         QCOMPARE(set.authorText[0], std::string("Buero Plan"));
