@@ -170,7 +170,7 @@ TEST_F(SummaryReport, FrenchTexts) {
     EXPECT_GE(IndexOf(all, "Distributeur à .. boucles    Nbre"), 0);
 }
 
-TEST_F(SummaryReport, RoomPagesBreakByPageFitAndRepeatTheColumnHeader) {
+TEST_F(SummaryReport, RoomPagesBreakWhenLinesDoNotFitAndRepeatTheColumnHeader) {
     for (int r = 1; r <= 300; ++r) {
         Room room;
         room.Rbez = "R";
