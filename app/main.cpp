@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <memory>
 
 #include "core/MainWindow.h"
+#include "files/SettingsScreen.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
+#include "texts/ObjectTextsScreen.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -18,7 +21,7 @@ int main(int argc, char* argv[]) {
     const qem::ProgramFolders folders =
         qem::LocateProgramFolders(qem::FromQ(QCoreApplication::applicationDirPath()));
     qem::SeedProgramFolder(folders);
-    qem::QtPlatform platform(folders.program, folders.help);
+    qem::QtPlatform platform(folders.program, folders.help, folders.documents);
 
     // The start-up rule expects the path as a quoted command line; a shell
     // has usually taken the quotes away already, so they are put back.
@@ -36,6 +39,19 @@ int main(int argc, char* argv[]) {
     auto workspace = std::make_unique<qem::Workspace>();
     qem::MainWindow window(*workspace, platform);
     platform.setParentWindow(&window);
+    platform.setSettings(&workspace->settings);
+
+    // Object texts and program settings: one screen of each at a time.
+    QPointer<QWidget> objectTexts;
+    QPointer<QWidget> settingsScreen;
+    window.setScreenOpener(qem::MenuId::Object, [&] {
+        qem::ScreenFrame::showSingle(objectTexts, [&] { return new qem::ObjectTextsScreen(*workspace); });
+    });
+    window.setScreenOpener(qem::MenuId::ProgramUse, [&] {
+        qem::ScreenFrame::showSingle(settingsScreen,
+                                     [&] { return new qem::SettingsScreen(workspace->settings, platform); });
+    });
+
     qem::ScreenFrame::setAutosaveCheck([&window] { window.autosaveCheck(); });
 
     // "&Räume": the overview once rooms carry loads, else the editor.

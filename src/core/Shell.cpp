@@ -200,4 +200,20 @@ DialogTexts ManualDialogTexts(Language l) {
             S(Tr(l, "?_*.??p", "? *.??p"))};
 }
 
+Question NoPrinterQuestion(Language l) {
+    Question q;
+    q.title = std::string(versionLine) + S(Tr(l, "      Drucken", "      Imprimer"));
+    q.text = S(Tr(l, "Es ist kein Drucker eingerichtet.  Als PDF-Datei speichern?",
+                  "Aucune imprimante n'est installée.  Enregistrer comme fichier PDF?"));
+    q.buttons = Buttons::YesNo;
+    q.defaultAnswer = Answer::No;
+    q.icon = Icon::Question;
+    return q;
+}
+
+DialogTexts PdfDialogTexts(Language l) {
+    return {std::string(versionLine) + S(Tr(l, "      Speichern unter", "      Enregistrer sous")),
+            S(Tr(l, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf")), "qem.pdf"};
+}
+
 }  // namespace qem

@@ -77,6 +77,8 @@ Question NewProjectQuestion(Language lang, const std::string& projectName);
 Question OpenProjectQuestion(Language lang, const std::string& projectName);
 // With unsaved changes: Yes autosaves and ends. Without: a plain confirmation.
 Question ExitQuestion(Language lang, bool unsavedChanges);
+// Printing with no printer set up: save the pages as a PDF file instead?
+Question NoPrinterQuestion(Language lang);
 
 // ---- Autosave -------------------------------------------------------------------
 
@@ -115,5 +117,7 @@ struct DialogTexts {
 DialogTexts OpenDialogTexts(OpenKind kind, Language lang);
 DialogTexts SaveAsDialogTexts(Language lang);
 DialogTexts ManualDialogTexts(Language lang);
+// The save dialog of a print that goes to a PDF file.
+DialogTexts PdfDialogTexts(Language lang);
 
 }  // namespace qem

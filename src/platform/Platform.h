@@ -23,6 +23,7 @@ struct FileDialogRequest {
     std::string initialPath;  // folder and name or pattern
     int filterIndex = 0;      // the filter selected first
     bool confirmOverwrite = false;  // save dialogs only
+    std::string defaultSuffix;      // save dialogs: added to a name typed without one ("dq")
 };
 
 struct FontChoice {

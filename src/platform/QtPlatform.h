@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QPointer>
 
+#include "core/Language.h"
+#include "core/Project.h"
 #include "platform/Platform.h"
 
 namespace qem {
@@ -15,6 +17,8 @@ public:
 
     // Dialogs are centred on this window when set.
     void setParentWindow(QWidget* w) { parent_ = w; }
+    // The settings whose language the platform's own questions use.
+    void setSettings(const UserSettings* settings) { settings_ = settings; }
 
     Answer ask(const Question& q) override;
     void message(const std::string& text, const std::string& title, Icon icon) override;
@@ -30,10 +34,15 @@ public:
     LocalDateTime now() override;
 
 private:
+    Language language() const { return LanguageFromSetting(settings_ ? settings_->language : 0); }
+    // No printer set up: offers a PDF file instead; true when one was chosen.
+    bool offerPdf(QPrinter& printer);
+
     std::string programFolder_;
     std::string helpFolder_;
     std::string documentsFolder_;
     QPointer<QWidget> parent_;
+    const UserSettings* settings_ = nullptr;
 };
 
 }  // namespace qem

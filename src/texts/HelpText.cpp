@@ -1,12 +1,12 @@
 #include "texts/HelpText.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "core/Project.h"
 #include "core/Text.h"
+#include "files/FileIO.h"
 
 namespace qem {
 
@@ -36,7 +36,7 @@ HelpText HelpTextFromLines(const std::vector<std::string>& lines) {
 bool ReadHelpText(const std::string& path, HelpText& text, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "Fehler beim Oeffnen von " + path + ": " + std::strerror(errno);
+        error = "Fehler beim Oeffnen von " + path + ": " + files::SystemErrorDescription(errno, false);
         text = HelpTextFromLines({});
         return false;
     }
@@ -47,12 +47,19 @@ bool ReadHelpText(const std::string& path, HelpText& text, std::string& error) {
         lines.push_back(Cp1252ToUtf8(raw));
     }
     if (in.bad()) {
-        error = "Fehler beim Oeffnen von " + path + ": " + std::strerror(errno);
+        error = "Fehler beim Oeffnen von " + path + ": " + files::SystemErrorDescription(errno, false);
         text = HelpTextFromLines({});
         return false;
     }
     text = HelpTextFromLines(lines);
     return true;
+}
+
+std::string PictureOpenError(const std::string& path) {
+    std::string description = "Ungültiges Bild";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) description = files::SystemErrorDescription(errno, false);
+    return "Fehler beim Oeffnen: " + path + ": " + description;
 }
 
 std::string HelpClosingLine(const std::string& date) { return std::string("Software ") + versionLine + " " + date; }

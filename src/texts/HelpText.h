@@ -36,6 +36,10 @@ struct HelpText {
 // Reads exactly 380 lines. False with "Fehler beim Oeffnen von " & path & ": "
 // & description in `error` when the file cannot be read.
 bool ReadHelpText(const std::string& path, HelpText& text, std::string& error);
+// The message of a picture that cannot be shown: "Fehler beim Oeffnen: " & path
+// & ": " & the description (the system's for a file that cannot be read,
+// "Ungültiges Bild" for one that is no picture).
+std::string PictureOpenError(const std::string& path);
 // The same rules on lines already in memory (Windows-1252 converted).
 HelpText HelpTextFromLines(const std::vector<std::string>& lines);
 
