@@ -75,6 +75,7 @@ SettingsScreen::SettingsScreen(UserSettings& settings, Platform& platform, QWidg
     auto numberBox = [this](QLabel*& label, QLineEdit*& box, const QString& text) {
         label = new QLabel(this);
         box = new QLineEdit(text, this);
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(12, '0')));
         box->installEventFilter(this);
     };
     numberBox(lMarginTop_, marginTop_, ToQ(SettingsFieldText(settings_, SettingsField::MarginTop)));
