@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPointer>
 #include <memory>
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
         qem::LocateProgramFolders(qem::FromQ(QCoreApplication::applicationDirPath()));
     qem::SeedProgramFolder(folders);
     qem::QtPlatform platform(folders.program, folders.help, folders.documents);
+    QApplication::setWindowIcon(QIcon::fromTheme("qem", QIcon(qem::ToQ(folders.help + "/qem.png"))));
 
     // The start-up rule expects the path as a quoted command line; a shell
     // has usually taken the quotes away already, so they are put back.
