@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "texts/HelpText.h"
@@ -123,6 +124,20 @@ TEST(HelpPrint, PagesHoldWhatTheirHeightGives) {
         ASSERT_GE(pages.size(), 2u);
         EXPECT_EQ(pages[0].size(), c.linesPerPage) << c.size << " pt, " << c.height << " in";
     }
+}
+
+// Files the viewers cannot show are reported with their path and a German description.
+TEST(HelpFiles, UnreadableFilesAreReportedWithTheirPath) {
+    const std::string folder = ::testing::TempDir();
+    const std::string notAPicture = folder + "/kein Bild.bmp";
+    std::ofstream(notAPicture) << "text";
+    const std::string missing = folder + "/fehlt.hlp";
+    HelpText text;
+    std::string error;
+    EXPECT_FALSE(ReadHelpText(missing, text, error));
+    EXPECT_EQ(error, "Fehler beim Oeffnen von " + missing + ": Datei nicht gefunden");
+    EXPECT_EQ(PictureOpenError(folder + "/fehlt.bmp"), "Fehler beim Oeffnen: " + folder + "/fehlt.bmp: Datei nicht gefunden");
+    EXPECT_EQ(PictureOpenError(notAPicture), "Fehler beim Oeffnen: " + notAPicture + ": Ungültiges Bild");
 }
 
 }  // namespace
