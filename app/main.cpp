@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPointer>
 #include <memory>
 
@@ -9,12 +10,14 @@
 #include "catalogues/CatalogueEditorScreen.h"
 #include "catalogues/ValveEditorScreen.h"
 #include "core/MainWindow.h"
+#include "files/SettingsScreen.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
 #include "rooms/RoomEditorScreen.h"
+#include "texts/ObjectTextsScreen.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -23,7 +26,8 @@ int main(int argc, char* argv[]) {
     const qem::ProgramFolders folders =
         qem::LocateProgramFolders(qem::FromQ(QCoreApplication::applicationDirPath()));
     qem::SeedProgramFolder(folders);
-    qem::QtPlatform platform(folders.program, folders.help);
+    qem::QtPlatform platform(folders.program, folders.help, folders.documents);
+    QApplication::setWindowIcon(QIcon::fromTheme("qem", QIcon(qem::ToQ(folders.help + "/qem.png"))));
 
     // The start-up rule expects the path as a quoted command line; a shell
     // has usually taken the quotes away already, so they are put back.
@@ -41,6 +45,19 @@ int main(int argc, char* argv[]) {
     auto workspace = std::make_unique<qem::Workspace>();
     qem::MainWindow window(*workspace, platform);
     platform.setParentWindow(&window);
+    platform.setSettings(&workspace->settings);
+
+    // Object texts and program settings: one screen of each at a time.
+    QPointer<QWidget> objectTexts;
+    QPointer<QWidget> settingsScreen;
+    window.setScreenOpener(qem::MenuId::Object, [&] {
+        qem::ScreenFrame::showSingle(objectTexts, [&] { return new qem::ObjectTextsScreen(*workspace); });
+    });
+    window.setScreenOpener(qem::MenuId::ProgramUse, [&] {
+        qem::ScreenFrame::showSingle(settingsScreen,
+                                     [&] { return new qem::SettingsScreen(workspace->settings, platform); });
+    });
+
     qem::ScreenFrame::setAutosaveCheck([&window] { window.autosaveCheck(); });
 
     // "&Räume": the overview once rooms carry loads, else the editor.
@@ -51,47 +68,39 @@ int main(int argc, char* argv[]) {
             qem::ScreenLinks::openRoomEditor(0);
     });
 
-    // Each menu entry keeps one screen of its kind; the menu brings an open one to the front.
-    const auto toFront = [](QWidget* screen) {
-        screen->show();
-        screen->raise();
-        screen->activateWindow();
-    };
-
     // "&Grundlagen".
-    QPointer<qem::BasicsScreen> basics;
+    QPointer<QWidget> basics;
     window.setScreenOpener(qem::MenuId::Basics, [&] {
-        if (!basics) basics = new qem::BasicsScreen(*workspace, platform);
-        toFront(basics);
+        qem::ScreenFrame::showSingle(basics, [&] { return new qem::BasicsScreen(*workspace, platform); });
     });
 
     // "&Heizkörper" and "&Voreinstellorgan": the summary shows the names of the
     // catalogue and the valve they change.
-    QPointer<qem::CatalogueEditorScreen> catalogueEditor;
-    QPointer<qem::ValveEditorScreen> valveEditor;
+    QPointer<QWidget> catalogueEditor;
+    QPointer<QWidget> valveEditor;
     window.setScreenOpener(qem::MenuId::Radiators, [&] {
-        if (!catalogueEditor) {
-            catalogueEditor = new qem::CatalogueEditorScreen(*workspace, platform);
-            catalogueEditor->setChangedHook([&window] { window.refreshSummary(); });
-        }
-        toFront(catalogueEditor);
+        qem::ScreenFrame::showSingle(catalogueEditor, [&] {
+            auto* screen = new qem::CatalogueEditorScreen(*workspace, platform);
+            screen->setChangedHook([&window] { window.refreshSummary(); });
+            return screen;
+        });
     });
     window.setScreenOpener(qem::MenuId::Valve, [&] {
-        if (!valveEditor) {
-            valveEditor = new qem::ValveEditorScreen(*workspace, platform);
-            valveEditor->setChangedHook([&window] { window.refreshSummary(); });
-        }
-        toFront(valveEditor);
+        qem::ScreenFrame::showSingle(valveEditor, [&] {
+            auto* screen = new qem::ValveEditorScreen(*workspace, platform);
+            screen->setChangedHook([&window] { window.refreshSummary(); });
+            return screen;
+        });
     });
 
-    // The room editor: one at a time, brought to the front and moved to the room asked for.
-    QPointer<qem::RoomEditorScreen> roomEditor;
+    // The room editor, moved to the room asked for.
+    QPointer<QWidget> roomEditor;
     qem::ScreenLinks::roomEditor() = [&](int room) {
-        if (!roomEditor)
-            roomEditor = new qem::RoomEditorScreen(*workspace, platform,
-                                                   [&window](const std::string& path) { window.importFrom(path); });
-        toFront(roomEditor);
-        roomEditor->openOnRoom(room);
+        qem::ScreenFrame::showSingle(roomEditor, [&] {
+            return new qem::RoomEditorScreen(*workspace, platform,
+                                             [&window](const std::string& path) { window.importFrom(path); });
+        });
+        if (auto* editor = qobject_cast<qem::RoomEditorScreen*>(roomEditor.data())) editor->openOnRoom(room);
     };
 
     if (!window.startUp(commandLine)) return 1;

@@ -11,14 +11,15 @@
 #include <QPrinter>
 
 #include "core/Format.h"
+#include "core/Recovery.h"
 #include "files/CatalogueFile.h"
 #include "files/ImportFile.h"
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
-#include "files/SettingsScreen.h"
 #include "platform/QtText.h"
+#include "platform/QtTranslations.h"
+#include "platform/ScreenFrame.h"
 #include "texts/HelpViewer.h"
-#include "texts/ObjectTextsScreen.h"
 
 namespace qem {
 
@@ -74,11 +75,9 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     connect(action(MenuId::SaveAs), &QAction::triggered, this, &MainWindow::saveProjectAs);
     connect(action(MenuId::Print), &QAction::triggered, this, &MainWindow::printReports);
     connect(action(MenuId::Exit), &QAction::triggered, this, &MainWindow::close);
-    connect(action(MenuId::Object), &QAction::triggered, this, &MainWindow::openObjectTexts);
-    connect(action(MenuId::ProgramUse), &QAction::triggered, this, &MainWindow::openSettings);
     connect(action(MenuId::Manual), &QAction::triggered, this, &MainWindow::openManual);
-    for (MenuId id : {MenuId::Basics, MenuId::Comparison, MenuId::Rooms, MenuId::Building, MenuId::Radiators,
-                      MenuId::Valve}) {
+    for (MenuId id : {MenuId::Object, MenuId::Basics, MenuId::Comparison, MenuId::Rooms, MenuId::Building,
+                      MenuId::ProgramUse, MenuId::Radiators, MenuId::Valve}) {
         connect(action(id), &QAction::triggered, this, [this, id] {
             auto it = openers_.find(id);
             if (it != openers_.end() && it->second) it->second();
@@ -124,10 +123,15 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     addLabel("helpHint", row++, 0, 2);
     grid->setColumnStretch(1, 1);
     setCentralWidget(central);
-    resize(720, 420);
 
     updateEntryStates();
     applyLanguage();
+    // Sized to its content in the wider of the two languages, at least the usual start size.
+    adjustSize();
+    resize(std::max(width(), 720), std::max(height(), 420));
+    // Escape acts like exit whenever the window is active and no menu is open.
+    ScreenFrame::attach(this, "main", {.applyLanguage = [this] { applyLanguage(); },
+                                       .help = [] { HelpDesk::showTopic(HelpTopic::Info); }});
 }
 
 Language MainWindow::lang() const { return LanguageFromSetting(ws_.settings.language); }
@@ -159,18 +163,28 @@ QString MainWindow::summaryValue(const char* row) const {
     return it == values_.end() ? QString() : it->second->text();
 }
 
-void MainWindow::setFileInfo(const std::string& text) { fileInfo_->setText(ToQ(text)); }
+void MainWindow::setFileInfo(std::function<std::string(Language)> text) {
+    fileInfoText_ = std::move(text);
+    showFileInfo();
+}
+
+void MainWindow::showFileInfo() { fileInfo_->setText(fileInfoText_ ? ToQ(fileInfoText_(lang())) : QString()); }
 
 bool MainWindow::startUp(const std::string& commandLine) {
     const std::string settingsPath = JoinPath(platform_.programFolder(), kSettingsName);
-    const FileOutcome read = ReadSettingsFile(ws_.settings, settingsPath);
-    if (!read.ok) {
-        platform_.message(read.message, versionLine, Icon::Critical);
-        // A missing file is replaced by the defaults so that the next start
-        // runs; a damaged one stays as it is for the user to repair.
-        if (!QFile::exists(ToQ(settingsPath))) WriteSettingsFile(DefaultUserSettings(), settingsPath);
-        return false;
+    UserSettings read = ws_.settings;
+    const FileOutcome outcome = ReadSettingsFile(read, settingsPath);
+    if (outcome.ok) {
+        ws_.settings = read;
+    } else {
+        // The program runs on the built-in defaults. A missing file gets them
+        // so that the next start is quiet; a damaged one stays as it is until
+        // the user saves the settings, so nothing in it is lost unasked.
+        platform_.message(outcome.message, versionLine, Icon::Critical);
+        ws_.settings = DefaultUserSettings();
+        if (!QFile::exists(ToQ(settingsPath))) WriteSettingsFile(ws_.settings, settingsPath);
     }
+    applyLanguage();
     setComparisonAllowed(false);
 
     const std::string clip = platform_.clipboardText();
@@ -180,19 +194,40 @@ bool MainWindow::startUp(const std::string& commandLine) {
     }
 
     const std::string project = ProjectPathFromCommandLine(commandLine);
-    if (!project.empty()) {
-        dialogPath_ = project;
-        const FileOutcome opened = OpenProjectFile(ws_.project, ws_.settings, project);
-        if (opened.ok)
-            setFileInfo(FileInfoProjectOpened(lang(), project, ws_.project.object.line[0]));
-        else
-            reportFailure(opened.message);
-    }
+    if (!project.empty())
+        openProjectPath(project);
+    else
+        offerRecovery();
     applyLanguage();
     return true;
 }
 
+void MainWindow::openProjectPath(const std::string& path) {
+    dialogPath_ = path;
+    const FileOutcome opened = OpenProjectFile(ws_.project, ws_.settings, path);
+    if (!opened.ok) {
+        reportFailure(opened.message);
+        refreshSummary();
+        return;
+    }
+    const std::string line0 = ws_.project.object.line[0];
+    setFileInfo([path, line0](Language l) { return FileInfoProjectOpened(l, path, line0); });
+    applyLanguage();
+}
+
+void MainWindow::offerRecovery() {
+    const std::string autosave = JoinPath(platform_.programFolder(), kAutosaveName);
+    const std::string stamp = JoinPath(platform_.programFolder(), kAutosaveStampName);
+    const std::optional<std::string> when = AutosaveToRecover(autosave, stamp);
+    if (!when) return;
+    const Answer a = platform_.ask(RecoveryQuestion(lang(), *when));
+    // Asked once per autosave: the next start offers only a newer one.
+    MarkAutosaveDealtWith(stamp);
+    if (a == Answer::Yes) openProjectPath(autosave);
+}
+
 void MainWindow::applyLanguage() {
+    QtTranslations::follow(ws_.settings.language);
     const Language l = lang();
     for (const MenuEntry& e : MainMenu()) {
         const QString text = ToQ(Tr(l, e.de, e.fr));
@@ -208,6 +243,7 @@ void MainWindow::applyLanguage() {
     for (const SummaryRow& r : kRows) labels_[std::string("row_") + r.key]->setText(ToQ(t.*(r.caption)));
     labels_["fileInfoHeading"]->setText(ToQ(t.fileInfoHeading));
     labels_["helpHint"]->setText(ToQ(t.helpHint));
+    showFileInfo();
     refreshSummary();
 }
 
@@ -220,7 +256,8 @@ void MainWindow::refreshSummary() {
 
 void MainWindow::updateEntryStates() {
     action(MenuId::OpenCatalogueB)->setEnabled(!ws_.project.catalogA.fabrikat.empty());
-    for (MenuId id : {MenuId::Basics, MenuId::Rooms, MenuId::Building, MenuId::Radiators, MenuId::Valve})
+    for (MenuId id : {MenuId::Object, MenuId::Basics, MenuId::Rooms, MenuId::Building, MenuId::ProgramUse,
+                      MenuId::Radiators, MenuId::Valve})
         action(id)->setEnabled(openers_.count(id) > 0);
     action(MenuId::Comparison)->setEnabled(comparisonAllowed_ && openers_.count(MenuId::Comparison) > 0);
     action(MenuId::Print)->setEnabled(static_cast<bool>(reportsOpener_));
@@ -248,6 +285,11 @@ void MainWindow::closeOtherWindows() {
     }
 }
 
+void MainWindow::showLoaded(const std::string& name) {
+    const std::string path = dialogPath_;
+    setFileInfo([path, name](Language l) { return FileInfoLoaded(l, path, name); });
+}
+
 void MainWindow::reportFailure(const std::string& message) { platform_.message(message, "", Icon::Critical); }
 
 bool MainWindow::chooseFile(OpenKind kind) {
@@ -269,7 +311,7 @@ void MainWindow::newProject() {
     ClearProject(ws_.project);
     ClearImportData(ws_.project);
     ws_.project.changed = kFalse;
-    setFileInfo("");
+    setFileInfo({});
     setComparisonAllowed(false);
     refreshSummary();
 }
@@ -279,18 +321,11 @@ void MainWindow::openProject() {
     if (IsSet(ws_.project.changed) && platform_.ask(OpenProjectQuestion(lang(), ws_.project.name)) != Answer::Yes)
         return;
     ClearProject(ws_.project);
-    setFileInfo("");
+    setFileInfo({});
     refreshSummary();
-    dialogPath_ = DialogPath(ws_.settings.pathProject, platform_.programFolder(), "*.dq");
+    dialogPath_ = DialogPath(ws_.settings.pathProject, platform_.documentsFolder(), "*.dq");
     if (!chooseFile(OpenKind::Project)) return;
-    const FileOutcome opened = OpenProjectFile(ws_.project, ws_.settings, dialogPath_);
-    if (!opened.ok) {
-        reportFailure(opened.message);
-        refreshSummary();
-        return;
-    }
-    setFileInfo(FileInfoProjectOpened(lang(), dialogPath_, ws_.project.object.line[0]));
-    applyLanguage();
+    openProjectPath(dialogPath_);
 }
 
 void MainWindow::openCatalogueA() {
@@ -301,7 +336,7 @@ void MainWindow::openCatalogueA() {
         reportFailure(done.message);
         return;
     }
-    setFileInfo(FileInfoLoaded(lang(), dialogPath_, ws_.project.catalogA.fabrikat));
+    showLoaded(ws_.project.catalogA.fabrikat);
     refreshSummary();
 }
 
@@ -313,7 +348,7 @@ void MainWindow::openCatalogueB() {
         reportFailure(done.message);
         return;
     }
-    setFileInfo(FileInfoLoaded(lang(), dialogPath_, ws_.catalogB.fabrikat));
+    showLoaded(ws_.catalogB.fabrikat);
 }
 
 void MainWindow::openValveTable() {
@@ -324,12 +359,12 @@ void MainWindow::openValveTable() {
         reportFailure(done.message);
         return;
     }
-    setFileInfo(FileInfoLoaded(lang(), dialogPath_, ws_.project.valve.fabrikat));
+    showLoaded(ws_.project.valve.fabrikat);
     refreshSummary();
 }
 
 void MainWindow::importHeatLoad() {
-    dialogPath_ = DialogPath(ws_.settings.pathImport, platform_.programFolder(), "*.dk");
+    dialogPath_ = DialogPath(ws_.settings.pathImport, platform_.documentsFolder(), "*.dk");
     if (!chooseFile(OpenKind::HeatLoad)) return;
     importFrom(dialogPath_);
 }
@@ -345,7 +380,9 @@ void MainWindow::importFrom(const std::string& path) {
         refreshSummary();
         return;
     }
-    setFileInfo(FileInfoImported(lang(), path, hhmm(), p.import.objectLines[0]));
+    const std::string time = hhmm();
+    const std::string line0 = p.import.objectLines[0];
+    setFileInfo([path, time, line0](Language l) { return FileInfoImported(l, path, time, line0); });
     setComparisonAllowed(true);
     refreshSummary();
 }
@@ -356,7 +393,10 @@ void MainWindow::saveProject() {
         platform_.message(done.message, "", Icon::None);
         return;
     }
-    setFileInfo(FileInfoSaved(lang(), ws_.project.filePath, hhmm()));
+    MarkAutosaveDealtWith(JoinPath(platform_.programFolder(), kAutosaveStampName));
+    const std::string path = ws_.project.filePath;
+    const std::string time = hhmm();
+    setFileInfo([path, time](Language l) { return FileInfoSaved(l, path, time); });
     refreshSummary();
 }
 
@@ -366,13 +406,14 @@ void MainWindow::saveProjectAs() {
         p.name = ProjectNameFromPath(p.filePath);
         if (p.name.empty() && EndsWithNoCase(dialogPath_, ".DK")) p.name = ProjectNameFromPath(dialogPath_);
     }
-    p.filePath = ProposedSaveAsPath(p, ws_.settings.pathProject, platform_.programFolder());
+    p.filePath = ProposedSaveAsPath(p, ws_.settings.pathProject, platform_.documentsFolder());
     const DialogTexts texts = SaveAsDialogTexts(lang());
     FileDialogRequest r;
     r.title = texts.title;
     r.filter = texts.filter;
     r.initialPath = p.filePath;
     r.confirmOverwrite = true;
+    r.defaultSuffix = "dq";
     const std::optional<std::string> chosen = platform_.saveFile(r);
     if (!chosen) return;
     p.filePath = *chosen;
@@ -384,27 +425,6 @@ void MainWindow::printReports() {
     QPrinter printer;
     if (!platform_.choosePrinter(printer)) return;
     reportsOpener_(printer);
-}
-
-namespace {
-
-void ToFront(QWidget* w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
-}  // namespace
-
-void MainWindow::openObjectTexts() {
-    // A second screen would take its own snapshot and judge changes against it.
-    if (!objectTexts_ || !objectTexts_->isVisible()) objectTexts_ = new ObjectTextsScreen(ws_);
-    ToFront(objectTexts_);
-}
-
-void MainWindow::openSettings() {
-    if (!settingsScreen_ || !settingsScreen_->isVisible()) settingsScreen_ = new SettingsScreen(ws_.settings, platform_);
-    ToFront(settingsScreen_);
 }
 
 void MainWindow::openManual() {
@@ -429,11 +449,6 @@ void MainWindow::writeAutosave() {
     if (!done.ok) reportFailure(done.message);
 }
 
-void MainWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) applyLanguage();
-    QMainWindow::changeEvent(e);
-}
-
 void MainWindow::closeEvent(QCloseEvent* e) {
     closeOtherWindows();
     const bool unsaved = IsSet(ws_.project.changed);
@@ -443,18 +458,6 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     }
     if (unsaved) writeAutosave();
     e->accept();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_F1) {
-        HelpDesk::showTopic(HelpTopic::Info);
-        return;
-    }
-    QMainWindow::keyPressEvent(e);
 }
 
 }  // namespace qem

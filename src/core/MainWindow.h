@@ -5,8 +5,9 @@
 // the rules of core/Shell.h; this class puts them on screen and talks to the
 // platform.
 //
-// Screens of other subsystems hook in with setScreenOpener(); an entry
-// without an opener stays disabled.
+// Screens of other subsystems hook in with setScreenOpener() (the program
+// sets them, so core/ never reaches up into their folders); an entry without
+// an opener stays disabled.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -30,7 +31,10 @@ public:
     MainWindow(Workspace& ws, Platform& platform, QWidget* parent = nullptr);
 
     // Start-up after the window is created: settings, clipboard hand-over,
-    // command line. False when the settings could not be read; the program ends.
+    // command line, else the offer to recover a newer autosave. Settings that
+    // cannot be read are reported and the built-in defaults are used (a
+    // missing file is written with them; a damaged one stays untouched until
+    // the settings are saved). Always true: the program runs.
     bool startUp(const std::string& commandLine);
 
     void newProject();
@@ -42,8 +46,6 @@ public:
     void saveProject();
     void saveProjectAs();
     void printReports();
-    void openObjectTexts();
-    void openSettings();
     void openManual();
 
     // The heat-load import on a given file (the menu's choice or a hand-over).
@@ -69,16 +71,19 @@ public:
     const std::string& dialogPath() const { return dialogPath_; }
 
 protected:
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     Language lang() const;
     std::string hhmm();
     std::string today();
     void closeOtherWindows();
-    void setFileInfo(const std::string& text);
+    // The file-info line, kept as a rule so that it follows a language switch.
+    void setFileInfo(std::function<std::string(Language)> text);
+    void showFileInfo();
+    void openProjectPath(const std::string& path);
+    void showLoaded(const std::string& name);
+    void offerRecovery();
     void writeAutosave();
     void updateEntryStates();
     // Shows an open dialog of a kind at the dialog path; false on cancel.
@@ -97,9 +102,7 @@ private:
     std::map<std::string, QLabel*> labels_;
     std::map<std::string, QLabel*> values_;
     QLabel* fileInfo_ = nullptr;
-    // One of each screen at a time: the menu brings an open one to the front.
-    QPointer<QWidget> objectTexts_;
-    QPointer<QWidget> settingsScreen_;
+    std::function<std::string(Language)> fileInfoText_;
 };
 
 }  // namespace qem

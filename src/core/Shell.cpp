@@ -155,16 +155,6 @@ bool AutosaveDue(Flag changed, int nowMinute, int16_t& lastAutosaveMinute) {
     return false;
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view tail) {
-    if (tail.size() > text.size()) return false;
-    std::string_view end = text.substr(text.size() - tail.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(end[i])) != std::toupper(static_cast<unsigned char>(tail[i])))
-            return false;
-    }
-    return true;
-}
-
 std::string ProjectPathFromCommandLine(std::string_view commandLine) {
     std::string text(commandLine);
     if (TextLength(text) > 2) text = TextMid(text, 1, TextLength(text) - 2);
@@ -173,28 +163,10 @@ std::string ProjectPathFromCommandLine(std::string_view commandLine) {
 
 bool IsHeatLoadHandOver(std::string_view text) { return EndsWithNoCase(text, ".DK"); }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    const char last = folder.back();
-    return (last == '/' || last == '\\') ? folder + name : folder + "/" + name;
-}
-
-std::string DialogPath(const std::string& settingFolder, const std::string& programFolder,
-                       const std::string& pattern) {
-    return JoinPath(settingFolder.empty() ? programFolder : settingFolder, pattern);
-}
-
 std::string ProposedSaveAsPath(const Project& p, const std::string& settingFolder,
                                const std::string& programFolder) {
     if (EndsWithNoCase(p.filePath, ".DQ")) return p.filePath;
     return JoinPath(settingFolder.empty() ? programFolder : settingFolder, p.name + ".dq");
-}
-
-std::string FolderOfPath(const std::string& path) {
-    std::string folder = path;
-    while (!folder.empty() && folder.back() != '/' && folder.back() != '\\' && folder.back() != ':')
-        folder.pop_back();
-    return folder;
 }
 
 DialogTexts OpenDialogTexts(OpenKind kind, Language l) {
@@ -226,6 +198,22 @@ DialogTexts ManualDialogTexts(Language l) {
             S(Tr(l, "Hilfe-Dateien  *.hlp,  *.bmp|?_*.??p|Fichiers d'aide  *.hlp,  *.bmp|? *.??p",
                  "Fichiers d'aide  *.hlp,  *.bmp|? *.??p|Hilfe-Dateien  *.hlp,  *.bmp|?_*.??p")),
             S(Tr(l, "?_*.??p", "? *.??p"))};
+}
+
+Question NoPrinterQuestion(Language l) {
+    Question q;
+    q.title = std::string(versionLine) + S(Tr(l, "      Drucken", "      Imprimer"));
+    q.text = S(Tr(l, "Es ist kein Drucker eingerichtet.  Als PDF-Datei speichern?",
+                  "Aucune imprimante n'est installée.  Enregistrer comme fichier PDF?"));
+    q.buttons = Buttons::YesNo;
+    q.defaultAnswer = Answer::No;
+    q.icon = Icon::Question;
+    return q;
+}
+
+DialogTexts PdfDialogTexts(Language l) {
+    return {std::string(versionLine) + S(Tr(l, "      Speichern unter", "      Enregistrer sous")),
+            S(Tr(l, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf")), "qem.pdf"};
 }
 
 }  // namespace qem

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Language.h"
+#include "core/Paths.h"  // the path helpers, formerly declared here
 #include "core/Project.h"
 #include "core/UserQuestions.h"
 
@@ -76,6 +77,8 @@ Question NewProjectQuestion(Language lang, const std::string& projectName);
 Question OpenProjectQuestion(Language lang, const std::string& projectName);
 // With unsaved changes: Yes autosaves and ends. Without: a plain confirmation.
 Question ExitQuestion(Language lang, bool unsavedChanges);
+// Printing with no printer set up: save the pages as a PDF file instead?
+Question NoPrinterQuestion(Language lang);
 
 // ---- Autosave -------------------------------------------------------------------
 
@@ -97,23 +100,10 @@ std::string ProjectPathFromCommandLine(std::string_view commandLine);
 // True for a clipboard text that hands over a heat-load file (ends in ".DK", any case).
 bool IsHeatLoadHandOver(std::string_view text);
 
-bool EndsWithNoCase(std::string_view text, std::string_view tail);
-
-// Folder and name joined with "/" unless the folder already ends in "/" or "\".
-std::string JoinPath(const std::string& folder, const std::string& name);
-
-// The dialog path of an open dialog: the folder of a setting, or the program
-// folder when none is set, followed by the pattern ("*.dq").
-std::string DialogPath(const std::string& settingFolder, const std::string& programFolder,
-                       const std::string& pattern);
-
 // The file proposed by "Speichern unter": the project's own path when it ends
 // in ".DQ", else the project folder (or the program folder) with name & ".dq".
 std::string ProposedSaveAsPath(const Project& p, const std::string& settingFolder,
                                const std::string& programFolder);
-
-// The path up to and including its last "/", "\" or ":"; empty when there is none.
-std::string FolderOfPath(const std::string& path);
 
 // ---- Dialog texts --------------------------------------------------------------------
 
@@ -127,5 +117,7 @@ struct DialogTexts {
 DialogTexts OpenDialogTexts(OpenKind kind, Language lang);
 DialogTexts SaveAsDialogTexts(Language lang);
 DialogTexts ManualDialogTexts(Language lang);
+// The save dialog of a print that goes to a PDF file.
+DialogTexts PdfDialogTexts(Language lang);
 
 }  // namespace qem

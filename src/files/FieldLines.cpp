@@ -35,7 +35,59 @@ bool ParsePlainNumber(std::string_view t, double& value) {
     return false;
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Valid UTF-8 (no overlong forms, no surrogates) holding at least one multi-byte sequence.
+bool LooksLikeUtf8(std::string_view b) {
+    bool multiByte = false;
+    for (std::size_t i = 0; i < b.size();) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t n = 0;
+        unsigned cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            cp = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            cp = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            cp = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + n >= b.size()) return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const auto d = static_cast<unsigned char>(b[i + k]);
+            if ((d & 0xC0u) != 0x80u) return false;
+            cp = (cp << 6) | (d & 0x3Fu);
+        }
+        if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        multiByte = true;
+        i += n + 1;
+    }
+    return multiByte;
+}
+
 }  // namespace
+
+FieldReader::FieldReader(std::string_view bytes) : data_(bytes) {
+    if (data_.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+        data_.remove_prefix(kUtf8Mark.size());
+        utf8_ = true;
+    } else {
+        utf8_ = LooksLikeUtf8(data_);
+    }
+}
+
+std::string FieldReader::Decoded(std::string_view raw) const {
+    return utf8_ ? std::string(raw) : Cp1252ToUtf8(raw);
+}
 
 ReadError::ReadError(ReadFault fault) : std::runtime_error(ReadFaultDescription(fault)), fault_(fault) {}
 
@@ -111,7 +163,7 @@ std::string_view FieldReader::RawLine() {
     return line;
 }
 
-std::string FieldReader::Line() { return Cp1252ToUtf8(RawLine()); }
+std::string FieldReader::Line() { return Decoded(RawLine()); }
 
 void FieldReader::SkipLines(int n) {
     for (int i = 0; i < n; ++i) RawLine();
@@ -123,10 +175,16 @@ std::string_view FieldReader::Field(bool& quoted) {
     quoted = data_[pos_] == '"';
     std::string_view content;
     if (quoted) {
+        // A quoted text ends at its closing quote only, line ends included; without
+        // one it runs to the end of the file, which is a premature end.
         const std::size_t start = ++pos_;
-        while (pos_ < data_.size() && data_[pos_] != '"' && !IsLineEnd(data_[pos_])) ++pos_;
-        content = data_.substr(start, pos_ - start);
-        if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
+        const std::size_t close = data_.find('"', start);
+        if (close == std::string_view::npos) {
+            pos_ = data_.size();
+            throw ReadError(ReadFault::EndOfFile);
+        }
+        content = data_.substr(start, close - start);
+        pos_ = close + 1;
         // Whatever follows the closing quote up to the delimiter is not part of the text.
         while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
     } else {
@@ -144,7 +202,7 @@ std::string_view FieldReader::Field(bool& quoted) {
 std::string FieldReader::Text() {
     bool quoted = false;
     std::string_view t = Field(quoted);
-    return Cp1252ToUtf8(quoted ? t : TrimBlanks(t));
+    return Decoded(quoted ? t : TrimBlanks(t));
 }
 
 double FieldReader::Number() {

@@ -2,7 +2,8 @@
 // The line and field rules shared by every text file of the system: project,
 // heat-load import, catalogue, valve and settings files.
 //
-// A file is Windows-1252 bytes with CR LF line ends. A text line is read as the
+// A file is Windows-1252 bytes with CR LF line ends (one saved as UTF-8 by
+// another editor is recognised and read as such). A text line is read as the
 // whole line. A field line holds comma-separated fields: quoted texts, plain
 // numbers with "." as decimal point, "#TRUE#"/"#FALSE#". Reading a field takes
 // the text up to the next comma or line end and consumes that delimiter, so a
@@ -42,7 +43,13 @@ int CheckIndex(int value, int lo, int hi);
 
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view bytes) : data_(bytes) {}
+    // Bytes that are valid UTF-8 with at least one multi-byte sequence, or that
+    // start with a UTF-8 byte order mark, are taken as UTF-8: such a text is
+    // practically never Windows-1252, and reading it as such would garble every
+    // non-ASCII character for good on the next save.
+    explicit FieldReader(std::string_view bytes);
+
+    bool IsUtf8() const { return utf8_; }
 
     bool AtEnd() const { return pos_ >= data_.size(); }
     // Nothing but blanks, line ends and end-of-file marks remains.
@@ -66,8 +73,11 @@ private:
     double Number();
     void ConsumeLineEnd();
 
+    std::string Decoded(std::string_view raw) const;
+
     std::string_view data_;
     std::size_t pos_ = 0;
+    bool utf8_ = false;
 };
 
 // Reads a whole field text as a number (blanks ignored, an empty field is 0,

@@ -1,12 +1,16 @@
 #include "files/FileIO.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace qem::files {
@@ -27,6 +31,69 @@ std::string FolderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a chain of symbolic links ends at (itself when it is none), so that
+// a save replaces the file the link points to and keeps the link. A target
+// that does not exist yet is fine; a loop is ELOOP.
+int ResolveLinks(std::string& path) {
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        std::vector<char> target(static_cast<std::size_t>(std::max<off_t>(st.st_size, 255)) + 1);
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) return errno;
+        if (static_cast<std::size_t>(n) >= target.size()) return ENAMETOOLONG;
+        std::string next(target.data(), static_cast<std::size_t>(n));
+        if (next.empty()) return ENOENT;
+        if (next.front() != '/') next = FolderOf(path) + "/" + next;
+        path = std::move(next);
+    }
+    return ELOOP;
+}
+
+// Temporary files of one target share a short prefix made from a hash of its
+// name, so any target name that fits the folder also fits its temporary file,
+// and the leftovers of interrupted saves of that target can be found again.
+std::string TempPrefix(const std::string& base) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : base) h = (h ^ c) * 16777619u;
+    static const char* const kHex = "0123456789abcdef";
+    std::string prefix = ".~qem";
+    for (int shift = 28; shift >= 0; shift -= 4) prefix += kHex[(h >> shift) & 0xFu];
+    return prefix + ".";
+}
+
+bool IsTempOf(const std::string& entry, const std::string& prefix, const std::string& base) {
+    auto endsInSixNameChars = [&](std::size_t from) {
+        if (entry.size() != from + 6) return false;
+        return std::all_of(entry.begin() + static_cast<long>(from), entry.end(),
+                           [](unsigned char c) { return std::isalnum(c) != 0; });
+    };
+    if (entry.compare(0, prefix.size(), prefix) == 0) return endsInSixNameChars(prefix.size());
+    // The longer names of earlier versions of the program: NAME.tmp-XXXXXX.
+    const std::string old = base + ".tmp-";
+    return entry.compare(0, old.size(), old) == 0 && endsInSixNameChars(old.size());
+}
+
+// Leftovers of earlier saves of this target that were interrupted before their rename.
+void RemoveLeftovers(const std::string& folder, const std::string& prefix, const std::string& base,
+                     const std::string& keep) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == keep || !IsTempOf(name, prefix, base)) continue;
+        const std::string full = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
+    }
+    ::closedir(dir);
 }
 
 struct FdCloser {
@@ -92,25 +159,35 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes) {
     return {};
 }
 
-std::string WriteFileReplacing(const std::string& path, std::string_view bytes) {
+std::string WriteFileReplacing(const std::string& target, std::string_view bytes) {
+    std::string path = target;
+    if (const int err = ResolveLinks(path)) return SystemErrorDescription(err, true);
+
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    // A write-protected file is refused as writing into it would be: the rename
+    // below would replace it regardless of its own permissions (and for root).
     mode_t mode = 0;
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) return SystemErrorDescription(EISDIR, true);
         mode = old.st_mode & 07777;
+        if ((mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return SystemErrorDescription(EACCES, true);
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
 
-    std::string tmp = path + ".tmp-XXXXXX";
+    const std::string folder = FolderOf(path);
+    const std::string base = BaseOf(path);
+    const std::string prefix = TempPrefix(base);
+    std::string tmp = (folder == "/" ? "" : folder) + "/" + prefix + "XXXXXX";
     std::vector<char> name(tmp.begin(), tmp.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return SystemErrorDescription(errno, true);
     tmp.assign(name.data());
+    RemoveLeftovers(folder, prefix, base, BaseOf(tmp));
 
     auto fail = [&](int err) {
         ::close(fd);
@@ -142,7 +219,7 @@ std::string WriteFileReplacing(const std::string& path, std::string_view bytes) 
         return SystemErrorDescription(err, true);
     }
     // Make the rename itself durable.
-    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -2,7 +2,10 @@
 // Whole-file reading with a size limit, and saving that never loses the
 // previous file: the bytes go to a temporary file in the target's folder, which
 // is flushed to disk and only then renamed over the target. A failure at any
-// point leaves the target as it was and removes the temporary file.
+// point leaves the target as it was and removes the temporary file. A link is
+// followed (its target is replaced, the link stays); a write-protected target is
+// refused; temporary files left by earlier interrupted saves of the same target
+// are removed.
 
 #include <cstddef>
 #include <functional>
@@ -17,7 +20,7 @@ inline constexpr std::size_t kMaxFileBytes = 256u * 1024u * 1024u;
 
 // Empty on success, else the German description of the failure.
 std::string ReadWholeFile(const std::string& path, std::string& bytes);
-std::string WriteFileReplacing(const std::string& path, std::string_view bytes);
+std::string WriteFileReplacing(const std::string& target, std::string_view bytes);
 
 // The system's description of an errno value ("Datei nicht gefunden" ...).
 // `writing` tells a missing folder on saving from a missing file on opening.

@@ -7,6 +7,7 @@
 #include "core/Arithmetic.h"
 #include "core/Format.h"
 #include "core/Language.h"
+#include "core/Paths.h"
 #include "core/Text.h"
 #include "engine/Presetting.h"
 #include "files/FieldLines.h"
@@ -54,6 +55,38 @@ void ReadTallies(FieldReader& in, BuildingResults& br) {
     }
 }
 
+// G1..G7 of one circuit group (G2 and G3 only from version 53).
+void ReadGroup(FieldReader& in, CircuitGroup& g, int v) {
+    g.Ci = in.Int();
+    g.Tv = in.Single();
+    g.Tr = in.Single();
+    g.Lal = in.Int();
+    g.Lt = in.Int();
+    g.mdot = in.Single();
+    g.dpo = in.Single();
+    g.TFiz = in.Int();
+    if (v > 52) {
+        g.Liz = in.Int();
+        g.Lrz = in.Int();
+        in.Skip(6);
+        in.Skip(8);
+    }
+    for (RadiatorSlot& s : g.slot) {
+        s.Ra = static_cast<int16_t>(CheckIndex(in.Int(), 0, kMaxType));
+        s.x = in.Int();
+        s.fv = in.Int();
+        s.L = in.Single();
+    }
+    g.a = in.Single();
+    g.b = in.Single();
+    g.arz = in.Single();
+    g.brz = in.Single();
+    g.slot[0].Leff = in.Single();
+    g.slot[1].Leff = in.Single();
+    g.kv1 = in.Single();
+    in.Skip(1);  // presetting text, written for information only
+}
+
 void ReadRoom(FieldReader& in, Project& p, int v) {
     const int R = CheckIndex(in.Int(), 1, kMaxRoom);
     Room& rm = p.room[R];
@@ -87,37 +120,7 @@ void ReadRoom(FieldReader& in, Project& p, int v) {
 
     // A count below 1 means no group lines; a fifth group has no record to go to.
     const int groups = std::min<int>(rm.Jmax, kGroups);
-    for (int j = 0; j < groups; ++j) {
-        CircuitGroup& g = rm.group[j];
-        g.Ci = in.Int();
-        g.Tv = in.Single();
-        g.Tr = in.Single();
-        g.Lal = in.Int();
-        g.Lt = in.Int();
-        g.mdot = in.Single();
-        g.dpo = in.Single();
-        g.TFiz = in.Int();
-        if (v > 52) {
-            g.Liz = in.Int();
-            g.Lrz = in.Int();
-            in.Skip(6);
-            in.Skip(8);
-        }
-        for (RadiatorSlot& s : g.slot) {
-            s.Ra = static_cast<int16_t>(CheckIndex(in.Int(), 0, kMaxType));
-            s.x = in.Int();
-            s.fv = in.Int();
-            s.L = in.Single();
-        }
-        g.a = in.Single();
-        g.b = in.Single();
-        g.arz = in.Single();
-        g.brz = in.Single();
-        g.slot[0].Leff = in.Single();
-        g.slot[1].Leff = in.Single();
-        g.kv1 = in.Single();
-        in.Skip(1);  // presetting text, written for information only
-    }
+    for (int j = 0; j < groups; ++j) ReadGroup(in, rm.group[j], v);
     if (rm.Jmax > kGroups) throw ReadError(ReadFault::IndexRange);
     rm.BemR = in.Line();
     if (v > 47) {
@@ -127,39 +130,58 @@ void ReadRoom(FieldReader& in, Project& p, int v) {
     in.SkipLines(1);
 }
 
-void ReadProject(FieldReader& in, Project& p, UserSettings& settings, int& v) {
-    v = FormatVersionOf(in.RawLine());
-    settings.language = in.Int();
+// Each section of the file has a reader here and its writer below, in file order.
 
-    // Catalogue A.
+void ReadCatalogueSection(FieldReader& in, RadiatorCatalog& cat) {
     in.SkipLines(2);
-    p.catalogA.fabrikat = in.Line();
+    cat.fabrikat = in.Line();
     in.SkipLines(3);
     for (;;) {
         const int ra = in.Int();
         if (ra > kMaxType) break;
-        ReadTypeRecord(in, p.catalogA.type[CheckIndex(ra, 0, kMaxType)]);
+        ReadTypeRecord(in, cat.type[CheckIndex(ra, 0, kMaxType)]);
     }
+}
 
-    // Presetting valve.
+void ReadValveSection(FieldReader& in, PresettingValve& valve, int v) {
     in.SkipLines(2);
-    p.valve.fabrikat = in.Line();
+    valve.fabrikat = in.Line();
     in.SkipLines(1);
-    p.valve.kvs = in.Single();
-    p.valve.byMassFlow = in.Int();
+    valve.kvs = in.Single();
+    valve.byMassFlow = in.Int();
     in.SkipLines(1);
     const int steps = v < 44 ? 16 : kValveSteps;
     for (int i = 0; i < steps; ++i) {
-        p.valve.step[i].upTo = in.Single();
-        p.valve.step[i].setting = in.Text();
+        valve.step[i].upTo = in.Single();
+        valve.step[i].setting = in.Text();
     }
+}
 
-    // Object lines.
+void ReadObjectSection(FieldReader& in, ObjectInfo& object, int v) {
     in.SkipLines(2);
     const int objectLines = v == 40 ? 13 : (v == 41 || v == 42) ? 18 : kObjectLines;
-    for (int i = 0; i < objectLines; ++i) p.object.line[i] = in.Line();
+    for (int i = 0; i < objectLines; ++i) object.line[i] = in.Line();
+}
 
-    // Basics B1..B3.
+void ReadZone(FieldReader& in, Zone& zn) {
+    zn.Zon = in.Line();
+    zn.R1 = in.Int();
+    zn.R2 = in.Int();
+    in.Skip(2);
+    zn.Dis = in.Text();
+    in.Skip(3);
+    zn.Wal_tl = in.Int();
+    zn.RBal = in.Single();
+    zn.Ru_al = in.Single();
+    zn.Fal = in.Single();
+    zn.qal = in.Single();
+    in.Skip(2);
+    zn.Qhl_z = in.Single();
+    in.Skip(8);
+}
+
+// B1..B7 and the zone table (B4 on only from version 46).
+void ReadBasicsSection(FieldReader& in, Project& p, int v) {
     Basics& b = p.basics;
     b.h = in.Int();
     in.Skip(2);
@@ -184,43 +206,27 @@ void ReadProject(FieldReader& in, Project& p, UserSettings& settings, int& v) {
     b.kvs2 = in.Single();
     b.dp = in.Single();
 
-    if (v > 45) {
-        b.dRa = in.Single();
-        b.Fa0 = in.Single();
-        b.Fa300 = in.Single();
-        b.Faq = in.Single();
-        in.Skip(4);
-        if (b.Fa0 == 0) {
-            b.Fa0 = 1;
-            b.Fa300 = 1;
-        }
-        in.Skip(3 * 8);
-        b.zoneLast = in.Int();
-        const int zoneRows = std::min<int>(b.zoneLast, kMaxZone);
-        for (int z = 0; z <= zoneRows; ++z) {
-            Zone& zn = p.zone[z];
-            zn.Zon = in.Line();
-            zn.R1 = in.Int();
-            zn.R2 = in.Int();
-            in.Skip(2);
-            zn.Dis = in.Text();
-            in.Skip(3);
-            zn.Wal_tl = in.Int();
-            zn.RBal = in.Single();
-            zn.Ru_al = in.Single();
-            zn.Fal = in.Single();
-            zn.qal = in.Single();
-            in.Skip(2);
-            zn.Qhl_z = in.Single();
-            in.Skip(8);
-        }
-        if (b.zoneLast > kMaxZone) throw ReadError(ReadFault::IndexRange);
+    if (v <= 45) return;
+    b.dRa = in.Single();
+    b.Fa0 = in.Single();
+    b.Fa300 = in.Single();
+    b.Faq = in.Single();
+    in.Skip(4);
+    if (b.Fa0 == 0) {
+        b.Fa0 = 1;
+        b.Fa300 = 1;
     }
+    in.Skip(3 * 8);
+    b.zoneLast = in.Int();
+    const int zoneRows = std::min<int>(b.zoneLast, kMaxZone);
+    for (int z = 0; z <= zoneRows; ++z) ReadZone(in, p.zone[z]);
+    if (b.zoneLast > kMaxZone) throw ReadError(ReadFault::IndexRange);
+}
 
-    // Results.
+void ReadResultsSection(FieldReader& in, Project& p, int v) {
     in.SkipLines(2);
     BuildingResults& br = p.results;
-    b.ok = in.Bool();
+    p.basics.ok = in.Bool();
     br.valid = in.Bool();
     br.AFsum = in.Single();
     br.LtSum = in.Single();
@@ -263,10 +269,23 @@ void ReadProject(FieldReader& in, Project& p, UserSettings& settings, int& v) {
         c.lastRoom = in.Single();
         in.Skip(3);
     }
+}
 
-    // Rooms, up to the end of the file (blank lines after the last room are no room).
+// Rooms, up to the end of the file (blank lines after the last room are no room).
+void ReadRoomsSection(FieldReader& in, Project& p, int v) {
     in.SkipLines(2);
     while (!in.OnlyBlankRemains()) ReadRoom(in, p, v);
+}
+
+void ReadProject(FieldReader& in, Project& p, UserSettings& settings, int& v) {
+    v = FormatVersionOf(in.RawLine());
+    settings.language = in.Int();
+    ReadCatalogueSection(in, p.catalogA);
+    ReadValveSection(in, p.valve, v);
+    ReadObjectSection(in, p.object, v);
+    ReadBasicsSection(in, p, v);
+    ReadResultsSection(in, p, v);
+    ReadRoomsSection(in, p, v);
 }
 
 void ConvertOlderVersion(Project& p, int v) {
@@ -321,6 +340,16 @@ std::string PresettingText(const Project& p, int R, int g) {
     }
 }
 
+void WriteGroup(FieldWriter& out, const CircuitGroup& g, const std::string& presetting) {
+    out.Int(g.Ci).Single(g.Tv).Single(g.Tr).Int(g.Lal).Int(g.Lt).Single(g.mdot).Single(g.dpo).Int(g.TFiz);
+    out.End();
+    out.Int(g.Liz).Int(g.Lrz).Zeros(6).End();
+    out.Zeros(8).End();
+    for (const RadiatorSlot& s : g.slot) out.Int(s.Ra).Int(s.x).Int(s.fv).Single(s.L).End();
+    out.Single(g.a).Single(g.b).Single(g.arz).Single(g.brz).End();
+    out.Single(g.slot[0].Leff).Single(g.slot[1].Leff).Single(g.kv1).Text(presetting).End();
+}
+
 void WriteRoom(FieldWriter& out, const Project& p, int R) {
     const Room& rm = p.room[R];
     out.Int(R).End();
@@ -332,36 +361,106 @@ void WriteRoom(FieldWriter& out, const Project& p, int R) {
     out.Int(rm.QraShare).Single(rm.AFtot).Single(rm.Qu).Single(rm.Qnet).Single(rm.Qsup).Single(rm.Qtl);
     out.Zeros(2).End();
     const int groups = GroupsInUse(rm);
-    for (int j = 0; j < groups; ++j) {
-        const CircuitGroup& g = rm.group[j];
-        out.Int(g.Ci).Single(g.Tv).Single(g.Tr).Int(g.Lal).Int(g.Lt).Single(g.mdot).Single(g.dpo).Int(g.TFiz);
-        out.End();
-        out.Int(g.Liz).Int(g.Lrz).Zeros(6).End();
-        out.Zeros(8).End();
-        for (const RadiatorSlot& s : g.slot) out.Int(s.Ra).Int(s.x).Int(s.fv).Single(s.L).End();
-        out.Single(g.a).Single(g.b).Single(g.arz).Single(g.brz).End();
-        out.Single(g.slot[0].Leff).Single(g.slot[1].Leff).Single(g.kv1).Text(PresettingText(p, R, j)).End();
-    }
+    for (int j = 0; j < groups; ++j) WriteGroup(out, rm.group[j], PresettingText(p, R, j));
     out.Line(rm.BemR);
     out.Line(rm.Dis);
     out.Line("");
     out.Line("");
 }
 
+void WriteCatalogueSection(FieldWriter& out, const RadiatorCatalog& cat) {
+    out.Line("");
+    out.Line("HK-KATALOG");
+    out.Line(cat.fabrikat);
+    out.Line("");
+    for (const char* h : kCatalogueHeader) out.Text(h);
+    out.End();
+    for (const char* u : kCatalogueUnits) out.Text(u);
+    out.End();
+    for (int ra = 1; ra <= kMaxType; ++ra)
+        if (cat.typeInUse(ra)) WriteTypeRecord(out, ra, cat.type[ra]);
+    out.Int(kEndMark).End();
+}
+
+void WriteValveSection(FieldWriter& out, const PresettingValve& valve) {
+    out.Line("");
+    out.Line("VE-VENTIL");
+    out.Line(valve.fabrikat);
+    out.Line("");
+    out.Single(valve.kvs).Int(valve.byMassFlow).End();
+    out.Text("bis kv[m3/h] bzw. m'[kg/h]").Text("Voreinstellung").End();
+    for (const ValveStep& s : valve.step) out.Single(s.upTo).Text(s.setting).End();
+}
+
+void WriteObjectSection(FieldWriter& out, const ObjectInfo& object) {
+    out.Line("");
+    out.Line("OBJEKT/GRUNDLAGEN");
+    for (const std::string& l : object.line) out.Line(l);
+}
+
+void WriteZone(FieldWriter& out, const Zone& zn) {
+    out.Line(zn.Zon);
+    out.Int(zn.R1).Int(zn.R2).Zeros(2).Text(zn.Dis).Zeros(3).End();
+    out.Int(zn.Wal_tl).Single(zn.RBal).Single(zn.Ru_al).Single(zn.Fal).Single(zn.qal).Zeros(2);
+    out.Single(zn.Qhl_z).End();
+    out.Zeros(8).End();
+}
+
+void WriteBasicsSection(FieldWriter& out, const Project& p) {
+    const Basics& b = p.basics;
+    out.Int(b.h).Zeros(2).Single(b.kvs3).Zeros(3).Int(p.results.nRooms).End();
+    out.Single(b.Tvn).Single(b.Trn).Single(b.Di).Single(b.De).Single(b.LamR).Single(b.k).Single(b.Su);
+    out.Single(b.LamU).End();
+    out.Single(b.rho).Single(b.c).Single(b.eta).Zeros(2).Single(p.valve.kvs).Single(b.kvs2).Single(b.dp).End();
+    out.Single(b.dRa).Single(b.Fa0).Single(b.Fa300).Single(b.Faq).Zeros(4).End();
+    for (int i = 0; i < 3; ++i) out.Zeros(8).End();
+    const int zoneLast = std::min<int>(b.zoneLast, kMaxZone);
+    out.Int(zoneLast).End();
+    for (int z = 0; z <= zoneLast; ++z) WriteZone(out, p.zone[z]);
+}
+
+void WriteResultsSection(FieldWriter& out, const Project& p) {
+    const BuildingResults& br = p.results;
+    out.Line("");
+    out.Line("RESULTATE");
+    out.Bool(p.basics.ok).Bool(br.valid).End();
+    out.Single(br.AFsum).Single(br.LtSum).Single(br.volume).Single(br.mdotSum).Single(br.dpoMax);
+    out.Int(br.nRadiators).Int(br.nDistributors).Int(br.nCircuits).End();
+    for (int ra = 1; ra <= kMaxType; ++ra) {
+        const auto& slots = br.tally[ra];
+        if (slots[0].count <= 0) continue;
+        out.Int(ra).End();
+        for (const TallyEntry& e : slots)
+            if (e.count > 0) out.Single(e.length).Int(e.count).End();
+    }
+    out.Int(kEndMark).End();
+    for (int k = 0; k <= kMaxDistributor; ++k) {
+        const Distributor& d = br.distributor[k];
+        if (d.circuits <= 0) continue;
+        out.Int(k).Int(d.circuits).Single(d.mdot).Single(d.dpo).Int(d.firstRoom).Int(d.lastRoom).Zeros(2).End();
+        out.Line(d.Dis);
+        out.Line("");
+    }
+    out.Int(kEndMark).End();
+    for (int k = 1; k <= kDistributorSizes; ++k)
+        if (br.sizes[k] > 0) out.Int(k).Int(br.sizes[k]).End();
+    out.Int(kEndMark).End();
+    for (int m = 0; m < kInsulClasses; ++m) {
+        const InsulationClass& c = br.insulClass[m];
+        if (c.Ru > 0) out.Int(m).Single(c.Ru).Single(c.AF).Single(c.firstRoom).Single(c.lastRoom).Zeros(3).End();
+    }
+    out.Int(kEndMark).End();
+}
+
+void WriteRoomsSection(FieldWriter& out, const Project& p) {
+    out.Line("");
+    out.Line("RÄUME");
+    for (int r = 1; r <= kMaxRoom; ++r)
+        if (p.roomStored(r)) WriteRoom(out, p, r);
+}
+
 FileOutcome WriteProject(Project& p, const UserSettings& settings, const std::string& target) {
     return SaveFileBytes(target, ProjectFileBytes(p, settings.language));
-}
-
-bool EndsWithDq(const std::string& path) {
-    if (path.size() < 3) return false;
-    const std::string tail = path.substr(path.size() - 3);
-    return tail[0] == '.' && std::toupper(static_cast<unsigned char>(tail[1])) == 'D' &&
-           std::toupper(static_cast<unsigned char>(tail[2])) == 'Q';
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 }  // namespace
@@ -405,7 +504,7 @@ FileOutcome OpenProjectFile(Project& p, UserSettings& settings, const std::strin
 FileOutcome SaveProjectFile(Project& p, const UserSettings& settings, const std::string& today) {
     p.object.line[35] = today;
     p.name = ProjectNameFromPath(p.filePath);
-    if (!EndsWithDq(p.filePath) || p.name.empty() || Upper(p.name) == "AUTOSAVE") {
+    if (!EndsWithNoCase(p.filePath, ".DQ") || p.name.empty() || EqualsNoCase(p.name, "AUTOSAVE")) {
         const Language lang = LanguageFromSetting(settings.language);
         return FileOutcome::Failed(std::string(
             Tr(lang, "NICHT gespeichert: Dateiname inkorrekt", "NON enregistré: Nom de fichier incorrect")));
@@ -425,83 +524,12 @@ std::string ProjectFileBytes(const Project& p, int16_t language) {
     FieldWriter out;
     out.Line(versionLine);
     out.Int(language).End();
-    out.Line("");
-
-    out.Line("HK-KATALOG");
-    out.Line(p.catalogA.fabrikat);
-    out.Line("");
-    for (const char* h : kCatalogueHeader) out.Text(h);
-    out.End();
-    for (const char* u : kCatalogueUnits) out.Text(u);
-    out.End();
-    for (int ra = 1; ra <= kMaxType; ++ra)
-        if (p.catalogA.typeInUse(ra)) WriteTypeRecord(out, ra, p.catalogA.type[ra]);
-    out.Int(kEndMark).End();
-    out.Line("");
-
-    out.Line("VE-VENTIL");
-    out.Line(p.valve.fabrikat);
-    out.Line("");
-    out.Single(p.valve.kvs).Int(p.valve.byMassFlow).End();
-    out.Text("bis kv[m3/h] bzw. m'[kg/h]").Text("Voreinstellung").End();
-    for (const ValveStep& s : p.valve.step) out.Single(s.upTo).Text(s.setting).End();
-    out.Line("");
-
-    out.Line("OBJEKT/GRUNDLAGEN");
-    for (const std::string& l : p.object.line) out.Line(l);
-    const Basics& b = p.basics;
-    const BuildingResults& br = p.results;
-    out.Int(b.h).Zeros(2).Single(b.kvs3).Zeros(3).Int(br.nRooms).End();
-    out.Single(b.Tvn).Single(b.Trn).Single(b.Di).Single(b.De).Single(b.LamR).Single(b.k).Single(b.Su);
-    out.Single(b.LamU).End();
-    out.Single(b.rho).Single(b.c).Single(b.eta).Zeros(2).Single(p.valve.kvs).Single(b.kvs2).Single(b.dp).End();
-    out.Single(b.dRa).Single(b.Fa0).Single(b.Fa300).Single(b.Faq).Zeros(4).End();
-    for (int i = 0; i < 3; ++i) out.Zeros(8).End();
-    const int zoneLast = std::min<int>(b.zoneLast, kMaxZone);
-    out.Int(zoneLast).End();
-    for (int z = 0; z <= zoneLast; ++z) {
-        const Zone& zn = p.zone[z];
-        out.Line(zn.Zon);
-        out.Int(zn.R1).Int(zn.R2).Zeros(2).Text(zn.Dis).Zeros(3).End();
-        out.Int(zn.Wal_tl).Single(zn.RBal).Single(zn.Ru_al).Single(zn.Fal).Single(zn.qal).Zeros(2);
-        out.Single(zn.Qhl_z).End();
-        out.Zeros(8).End();
-    }
-    out.Line("");
-
-    out.Line("RESULTATE");
-    out.Bool(b.ok).Bool(br.valid).End();
-    out.Single(br.AFsum).Single(br.LtSum).Single(br.volume).Single(br.mdotSum).Single(br.dpoMax);
-    out.Int(br.nRadiators).Int(br.nDistributors).Int(br.nCircuits).End();
-    for (int ra = 1; ra <= kMaxType; ++ra) {
-        const auto& slots = br.tally[ra];
-        if (slots[0].count <= 0) continue;
-        out.Int(ra).End();
-        for (const TallyEntry& e : slots)
-            if (e.count > 0) out.Single(e.length).Int(e.count).End();
-    }
-    out.Int(kEndMark).End();
-    for (int k = 0; k <= kMaxDistributor; ++k) {
-        const Distributor& d = br.distributor[k];
-        if (d.circuits <= 0) continue;
-        out.Int(k).Int(d.circuits).Single(d.mdot).Single(d.dpo).Int(d.firstRoom).Int(d.lastRoom).Zeros(2).End();
-        out.Line(d.Dis);
-        out.Line("");
-    }
-    out.Int(kEndMark).End();
-    for (int k = 1; k <= kDistributorSizes; ++k)
-        if (br.sizes[k] > 0) out.Int(k).Int(br.sizes[k]).End();
-    out.Int(kEndMark).End();
-    for (int m = 0; m < kInsulClasses; ++m) {
-        const InsulationClass& c = br.insulClass[m];
-        if (c.Ru > 0) out.Int(m).Single(c.Ru).Single(c.AF).Single(c.firstRoom).Single(c.lastRoom).Zeros(3).End();
-    }
-    out.Int(kEndMark).End();
-    out.Line("");
-
-    out.Line("RÄUME");
-    for (int r = 1; r <= kMaxRoom; ++r)
-        if (p.roomStored(r)) WriteRoom(out, p, r);
+    WriteCatalogueSection(out, p.catalogA);
+    WriteValveSection(out, p.valve);
+    WriteObjectSection(out, p.object);
+    WriteBasicsSection(out, p);
+    WriteResultsSection(out, p);
+    WriteRoomsSection(out, p);
     return out.take();
 }
 

@@ -8,26 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "core/Format.h"
 #include "core/Language.h"
+#include "core/Paths.h"
 #include "core/Shell.h"
 #include "files/SettingsFile.h"
 #include "platform/QtText.h"
+#include "platform/ScreenFrame.h"
 #include "texts/HelpViewer.h"
 
 namespace qem {
-
-void ApplyMarginText(int16_t& margin, const std::string& text) {
-    margin = TypedBoxValue(text, margin);
-}
-
-float PageHeightFromText(const std::string& text) {
-    double v = 0;
-    if (!ParseNumber(text, v) || !std::isfinite(v) || std::fabs(v) > 3.0e38) return 0;
-    return static_cast<float>(v);
-}
 
 namespace {
 
@@ -84,17 +75,14 @@ SettingsScreen::SettingsScreen(UserSettings& settings, Platform& platform, QWidg
     auto numberBox = [this](QLabel*& label, QLineEdit*& box, const QString& text) {
         label = new QLabel(this);
         box = new QLineEdit(text, this);
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(12, '0')));
         box->installEventFilter(this);
     };
-    numberBox(lMarginTop_, marginTop_, QString::number(settings_.marginTop));
-    numberBox(lMarginLeft_, marginLeft_, QString::number(settings_.marginLeft));
-    numberBox(lPageHeight_, pageHeight_, ToQ(NumberText(settings_.pageHeight)));
-    connect(marginTop_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { ApplyMarginText(settings_.marginTop, FromQ(t)); });
-    connect(marginLeft_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { ApplyMarginText(settings_.marginLeft, FromQ(t)); });
-    connect(pageHeight_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { settings_.pageHeight = PageHeightFromText(FromQ(t)); });
+    numberBox(lMarginTop_, marginTop_, ToQ(SettingsFieldText(settings_, SettingsField::MarginTop)));
+    numberBox(lMarginLeft_, marginLeft_, ToQ(SettingsFieldText(settings_, SettingsField::MarginLeft)));
+    numberBox(lPageHeight_, pageHeight_, ToQ(SettingsFieldText(settings_, SettingsField::PageHeight)));
+    for (QLineEdit* box : {marginTop_, marginLeft_, pageHeight_})
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { commitField(box); });
     for (auto [label, box] : {std::pair{lMarginTop_, marginTop_}, std::pair{lMarginLeft_, marginLeft_},
                               std::pair{lPageHeight_, pageHeight_}}) {
         grid->addWidget(label, row, 0);
@@ -123,6 +111,8 @@ SettingsScreen::SettingsScreen(UserSettings& settings, Platform& platform, QWidg
         author_[line] = new QLineEdit(ToQ(settings_.authorText[line]), this);
         author_[line]->setFont(console);
         author_[line]->setMaxLength(ShortAuthorLine(line) ? 38 : 90);
+        // Room for the longest line in the fixed font.
+        author_[line]->setMinimumWidth(QFontMetrics(console).horizontalAdvance(QString(ShortAuthorLine(line) ? 39 : 91, 'M')));
         connect(author_[line], &QLineEdit::textEdited, this,
                 [this, line](const QString& t) { settings_.authorText[line] = FromQ(t); });
         grid->addWidget(lAuthor_[line], row, 0);
@@ -139,7 +129,10 @@ SettingsScreen::SettingsScreen(UserSettings& settings, Platform& platform, QWidg
     grid->addWidget(help_, row++, 0, 1, 4);
 
     showFonts();
-    relabel(settings_.language);
+    adjustSize();
+    ScreenFrame::attach(this, "settings",
+                        {.applyLanguage = [this] { applyLanguage(); },
+                         .help = [] { HelpDesk::showTopic(HelpTopic::Administration); }});
 }
 
 QString SettingsScreen::messageLine() const { return message_->text(); }
@@ -166,11 +159,34 @@ void SettingsScreen::relabel(int16_t language) {
 }
 
 void SettingsScreen::showFonts() {
+    const Language l = LanguageFromSetting(language_->currentIndex() == 0 ? 0 : 1);
     for (int i = 0; i < 2; ++i) {
         fontName_[i]->setText(ToQ(settings_.fontName[i]));
-        fontBold_[i]->setText(ToQ(IsSet(settings_.fontBold[i]) ? "Fett" : "Standard"));
+        fontBold_[i]->setText(ToQ(FontWeightText(IsSet(settings_.fontBold[i]), l)));
         fontSize_[i]->setText(ToQ(NumberText(settings_.fontSize[i])));
     }
+}
+
+void SettingsScreen::showMessage(const std::string& text, bool error) {
+    message_->setStyleSheet(error ? "color: red;" : QString());
+    message_->setText(ToQ(text));
+}
+
+void SettingsScreen::commitField(QLineEdit* box) {
+    const SettingsField field = box == marginTop_    ? SettingsField::MarginTop
+                                : box == marginLeft_ ? SettingsField::MarginLeft
+                                                     : SettingsField::PageHeight;
+    const FieldCommit c = CommitSettingsField(settings_, field, FromQ(box->text()));
+    box->setText(ToQ(c.shown));
+    if (!c.message.empty())
+        showMessage(c.message, true);
+    else if (message_->styleSheet().contains("red"))
+        showMessage("", false);
+}
+
+void SettingsScreen::commitNumberFields() {
+    for (QLineEdit* box : {marginTop_, marginLeft_, pageHeight_})
+        if (box->isModified() || box->hasFocus()) commitField(box);
 }
 
 void SettingsScreen::takeLanguage() { settings_.language = language_->currentIndex() == 0 ? 0 : 1; }
@@ -194,14 +210,12 @@ void SettingsScreen::chooseFolder(int i) {
     FileDialogRequest r;
     if (i == 0) {
         r.title = std::string(Tr(l, "Suchen Pfad QEM-Daten", "Déterminer chemin d'accès QEM"));
-        r.filter = std::string(Tr(l, "QEM-Dateien  *.dq|*.dq", "Fichiers QEM  *.dq|*.dq"));
-        r.initialPath = JoinPath(settings_.pathProject.empty() ? platform_.programFolder() : settings_.pathProject,
-                                 "x.dq");
+        r.filter = OpenDialogTexts(OpenKind::Project, l).filter;
+        r.initialPath = DialogPath(settings_.pathProject, platform_.documentsFolder(), "x.dq");
     } else {
         r.title = std::string(Tr(l, "Suchen Pfad KILNO-Daten", "Déterminer chemin d'accès KILNO"));
-        r.filter = std::string(Tr(l, "KILNO-Dateien  *.dk|*.dk", "Fichiers KILNO  *.dk|*.dk"));
-        r.initialPath = JoinPath(settings_.pathImport.empty() ? platform_.programFolder() : settings_.pathImport,
-                                 "x.dk");
+        r.filter = OpenDialogTexts(OpenKind::HeatLoad, l).filter;
+        r.initialPath = DialogPath(settings_.pathImport, platform_.documentsFolder(), "x.dk");
     }
     const std::optional<std::string> chosen = platform_.saveFile(r);
     if (!chosen) return;
@@ -209,6 +223,7 @@ void SettingsScreen::chooseFolder(int i) {
 }
 
 void SettingsScreen::save() {
+    commitNumberFields();
     const Language l = LanguageFromSetting(settings_.language);
     const std::string path = JoinPath(platform_.programFolder(), kSettingsName);
     const FileOutcome done = WriteSettingsFile(settings_, path);
@@ -216,7 +231,7 @@ void SettingsScreen::save() {
         platform_.message(done.message, "", Icon::Critical);
         return;
     }
-    message_->setText(ToQ(path + std::string(Tr(l, " gespeichert", " enregistré"))));
+    showMessage(path + std::string(Tr(l, " gespeichert", " enregistré")), false);
 }
 
 bool SettingsScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -242,24 +257,8 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void SettingsScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_F1) {
-        HelpDesk::showTopic(HelpTopic::Administration);
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void SettingsScreen::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) applyLanguage();
-    QWidget::changeEvent(e);
-}
-
 void SettingsScreen::closeEvent(QCloseEvent* e) {
+    commitNumberFields();
     takeLanguage();
     QWidget::closeEvent(e);
 }

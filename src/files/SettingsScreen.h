@@ -1,13 +1,15 @@
 #pragma once
 // The settings screen: language, printer fonts, margins, page height, data
 // folders and the default architect and author lines. Every change acts at
-// once on the running program; only the save button writes "Userf.txt".
+// once on the running program; only the save button writes "Userf.txt". The
+// number fields store what their rules make of the text when they are left.
 
 #include <QWidget>
 #include <array>
 #include <string>
 
 #include "core/Project.h"
+#include "files/SettingsFields.h"
 #include "platform/Platform.h"
 
 class QComboBox;
@@ -16,12 +18,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace qem {
-
-// A margin box: the leading number of the text, rounded, when it is below 32000
-// in size; otherwise the margin keeps its value.
-void ApplyMarginText(int16_t& margin, const std::string& text);
-// The page height box: the text as a number, 0 when it is none.
-float PageHeightFromText(const std::string& text);
 
 class SettingsScreen : public QWidget {
     Q_OBJECT
@@ -50,12 +46,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void showFonts();
+    // A number field left: its rule stores the value and the field shows it.
+    void commitField(QLineEdit* box);
+    void commitNumberFields();
+    void showMessage(const std::string& text, bool error);
     void takeLanguage();
     void relabel(int16_t language);
 

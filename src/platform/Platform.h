@@ -23,6 +23,7 @@ struct FileDialogRequest {
     std::string initialPath;  // folder and name or pattern
     int filterIndex = 0;      // the filter selected first
     bool confirmOverwrite = false;  // save dialogs only
+    std::string defaultSuffix;      // save dialogs: added to a name typed without one ("dq")
 };
 
 struct FontChoice {
@@ -68,6 +69,10 @@ public:
     // Where the help texts and pictures are read; the program folder itself in
     // a build tree or a portable copy.
     virtual std::string helpFolder() = 0;
+    // Where file dialogs start when no folder is set: the program folder in a
+    // build tree or a portable copy, the user's documents folder when installed
+    // (the program folder then is a hidden per-user folder).
+    virtual std::string documentsFolder() { return programFolder(); }
 
     virtual LocalDateTime now() = 0;
 };

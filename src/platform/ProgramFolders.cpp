@@ -28,14 +28,16 @@ ProgramFolders LocateProgramFolders(const std::string& executableFolder) {
     const QString exe = ToQ(executableFolder);
     const QString installedShare = QDir(exe).absoluteFilePath("../share/qem");
     const bool installed = QFileInfo(installedShare).isDir() && !QFileInfo::exists(QDir(exe).filePath("Userf.txt"));
-    if (!installed && IsWritableFolder(exe)) return {executableFolder, executableFolder};
+    if (!installed && IsWritableFolder(exe)) return {executableFolder, executableFolder, executableFolder};
 
     QString share = QFileInfo(installedShare).isDir() ? QDir::cleanPath(installedShare) : exe;
     QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (user.isEmpty()) user = QDir::homePath() + "/.local/share";
     user = QDir(user).filePath("qem");
     QDir().mkpath(user);
-    return {FromQ(user), FromQ(share)};
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir()) documents = QDir::homePath();
+    return {FromQ(user), FromQ(share), FromQ(documents)};
 }
 
 void SeedProgramFolder(const ProgramFolders& folders) {

@@ -12,6 +12,7 @@ namespace qem {
 struct ProgramFolders {
     std::string program;
     std::string help;
+    std::string documents;  // where file dialogs start
 };
 
 ProgramFolders LocateProgramFolders(const std::string& executableFolder);

@@ -10,7 +10,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
+#include "core/Paths.h"
+#include "core/Shell.h"
 #include "platform/QtText.h"
 
 namespace qem {
@@ -64,6 +67,7 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogReques
     d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     d.setOption(QFileDialog::ReadOnly, false);
     d.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    if (save && !r.defaultSuffix.empty()) d.setDefaultSuffix(ToQ(r.defaultSuffix));
     const QStringList filters = ToQ(QtNameFilters(r.filter)).split(";;", Qt::SkipEmptyParts);
     d.setNameFilters(filters);
     if (r.filterIndex >= 0 && r.filterIndex < filters.size()) d.selectNameFilter(filters[r.filterIndex]);
@@ -115,11 +119,14 @@ std::string QtNameFilters(const std::string& filter) {
     return out;
 }
 
-QtPlatform::QtPlatform(std::string programFolder, std::string helpFolder)
-    : programFolder_(std::move(programFolder)), helpFolder_(std::move(helpFolder)) {}
+QtPlatform::QtPlatform(std::string programFolder, std::string helpFolder, std::string documentsFolder)
+    : programFolder_(std::move(programFolder)),
+      helpFolder_(std::move(helpFolder)),
+      documentsFolder_(std::move(documentsFolder)) {}
 
 Answer QtPlatform::ask(const Question& q) {
-    QMessageBox box(ToIcon(q.icon), ToQ(q.title), ToQ(q.text), ToButtons(q.buttons), parent_);
+    QMessageBox box(ToIcon(q.icon), ToQ(q.title.empty() ? versionLine : q.title), ToQ(q.text), ToButtons(q.buttons),
+                    parent_);
     // Paths and names in the text are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(ToButton(q.defaultAnswer));
@@ -132,7 +139,8 @@ Answer QtPlatform::ask(const Question& q) {
 }
 
 void QtPlatform::message(const std::string& text, const std::string& title, Icon icon) {
-    QMessageBox box(ToIcon(icon), ToQ(title), ToQ(text), QMessageBox::Ok, parent_);
+    // An empty title would show the executable's name: the version line names the program.
+    QMessageBox box(ToIcon(icon), ToQ(title.empty() ? versionLine : title), ToQ(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -165,7 +173,24 @@ std::optional<FontChoice> QtPlatform::chooseFont(const FontRequest& r) {
     return c;
 }
 
+bool QtPlatform::offerPdf(QPrinter& printer) {
+    if (ask(NoPrinterQuestion(language())) != Answer::Yes) return false;
+    const DialogTexts texts = PdfDialogTexts(language());
+    FileDialogRequest r;
+    r.title = texts.title;
+    r.filter = texts.filter;
+    r.initialPath = JoinPath(documentsFolder(), texts.initialName);
+    r.confirmOverwrite = true;
+    r.defaultSuffix = "pdf";
+    const std::optional<std::string> path = saveFile(r);
+    if (!path) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(ToQ(*path));
+    return true;
+}
+
 bool QtPlatform::choosePrinter(QPrinter& printer) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return offerPdf(printer);
     QPrintDialog d(&printer, parent_);
     d.setOption(QAbstractPrintDialog::PrintToFile, false);
     d.setOption(QAbstractPrintDialog::PrintSelection, false);

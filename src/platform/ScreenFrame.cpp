@@ -1,7 +1,9 @@
 #include "platform/ScreenFrame.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 #include <map>
@@ -31,8 +33,17 @@ ScreenFrame* ScreenFrame::attach(QWidget* screen, std::string key, ScreenHooks h
     if (kept.isValid()) screen->setGeometry(kept);
     keepOnScreen(screen);
     screen->installEventFilter(frame);
+    for (QMenuBar* bar : screen->findChildren<QMenuBar*>()) bar->installEventFilter(frame);
     if (frame->hooks_.applyLanguage) frame->hooks_.applyLanguage();
     return frame;
+}
+
+void ScreenFrame::showSingle(QPointer<QWidget>& slot, const std::function<QWidget*()>& create) {
+    if (!slot || !slot->isVisible()) slot = create();
+    if (!slot) return;
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
 }
 
 void ScreenFrame::setAutosaveCheck(std::function<void()> check) { AutosaveCheck() = std::move(check); }
@@ -63,7 +74,20 @@ void ScreenFrame::keepOnScreen(QWidget* window) {
 }
 
 bool ScreenFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != screen_) return QObject::eventFilter(watched, event);
+    if (watched != screen_) {
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (bar && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                // Leaves the menu bar's keyboard mode, then acts as the window's Escape.
+                bar->setActiveAction(nullptr);
+                screen_->setFocus();
+                if (!hooks_.beforeEscape || hooks_.beforeEscape()) screen_->close();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

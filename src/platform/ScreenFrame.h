@@ -12,11 +12,14 @@
 //                                          .autosaveOnDeactivate = true});
 //
 // The frame watches the window's events; keys reach it when the focused field
-// leaves them unhandled, as QLineEdit does with Escape and F1. A screen that
+// leaves them unhandled, as QLineEdit does with Escape and F1. It also watches
+// the window's menu bar, which keeps the keys after the menu was used from the
+// keyboard: Escape there, with no menu open, is the window's Escape. A screen that
 // must act on Escape first (a pending edit, a question) sets `beforeEscape`
 // and returns false to stay open.
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <functional>
 #include <string>
@@ -54,6 +57,10 @@ public:
 
     // Shrinks a window to its screen's free area if needed and moves it fully onto it.
     static void keepOnScreen(QWidget* window);
+
+    // One screen of a kind at a time: an open one comes to the front, else
+    // `create` makes a new one, which `slot` then tracks.
+    static void showSingle(QPointer<QWidget>& slot, const std::function<QWidget*()>& create);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -40,7 +40,7 @@ void PrintCatalogueListing(ReportPrinter& rp) {
     for (int i = 1; i <= kMaxType; ++i) {
         if (!cat.typeInUse(i)) continue;
         const RadiatorType& t = cat.type[i];
-        if (out.PageFit(1)) {
+        if (out.NoRoomFor(1)) {
             rp.NewPageWithHeader();
             out.At(0);
             out.Text(TitleText(rp));

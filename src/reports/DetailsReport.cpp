@@ -172,7 +172,7 @@ void BasicsPart(ReportPrinter& rp) {
 }
 
 void BreakIfFull(ReportPrinter& rp, int lines) {
-    if (rp.out.PageFit(lines)) rp.NewPageWithHeader();
+    if (rp.out.NoRoomFor(lines)) rp.NewPageWithHeader();
 }
 
 void Zones(ReportPrinter& rp) {
@@ -460,7 +460,7 @@ void PrintDetails(ReportPrinter& rp, bool allParts) {
         Zones(rp);
         Distributors(rp);
         InsulationClasses(rp);
-        if (out.PageFit(10)) {
+        if (out.NoRoomFor(10)) {
             rp.NewPageWithHeader();
         } else {
             out.EndLine();

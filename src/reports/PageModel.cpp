@@ -100,7 +100,7 @@ void PageWriter::SetFont(FontRole role) {
 void PageWriter::SetBold(bool bold) { bold_ = bold; }
 
 // Both sides in sixtieths of an inch: H * 60 and n * s are exact in double.
-bool PageWriter::PageFit(int n) const {
+bool PageWriter::NoRoomFor(int n) const {
     return y60_ > setup_.height * 60.0 - n * static_cast<double>(setup_.normal.size);
 }
 

@@ -103,8 +103,9 @@ public:
     void BoldOn() { SetBold(true); }
     void BoldRestored() { SetBold(setup_.normal.bold); }
 
-    // True when y > H - n * s/60, s the normal font's size.
-    bool PageFit(int n) const;
+    // The page-fit test: true when n more lines do not fit on the page,
+    // y > H - n * s/60 with s the normal font's size.
+    bool NoRoomFor(int n) const;
     // True when y < H - n * s/60.
     bool Below(int n) const;
     void NewPage();

@@ -38,7 +38,7 @@ void BreakB(ReportPrinter& rp) {
 }
 
 void NewPageIfFull(ReportPrinter& rp, int lines, void (*breakBlock)(ReportPrinter&)) {
-    if (rp.out.PageFit(lines)) {
+    if (rp.out.NoRoomFor(lines)) {
         rp.out.NewPage();
         breakBlock(rp);
     }

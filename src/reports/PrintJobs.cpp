@@ -2,6 +2,7 @@
 
 #include "core/Arithmetic.h"
 #include "core/Format.h"
+#include "files/SettingsFields.h"
 #include "reports/ReportPrinter.h"
 #include "reports/Reports.h"
 
@@ -73,6 +74,16 @@ void RunGuarded(PrintOutcome& outcome, Language lang, int index, F&& report) {
 
 PrintOutcome PrintReports(ReportPart part, ReportContext& ctx) {
     PrintOutcome outcome;
+    // Margins that leave no room would put each line on a page of its own
+    // behind all the margin lines: the job would grow without bound.
+    const PageSetup& page = ctx.setup;
+    if (!PageLeavesRoom(page.marginTop, page.left - 1, page.height, page.normal.size)) {
+        outcome.failures.push_back(NoRoomOnPageMessage(ctx.lang));
+        outcome.job.setup = page;
+        outcome.job.pages.emplace_back();
+        outcome.job.ended = true;
+        return outcome;
+    }
     PageWriter out(ctx.setup, ctx.metrics);
     ReportPrinter rp(ctx, out);
     if (part == ReportPart::Details || part == ReportPart::Labels || part == ReportPart::All)

@@ -37,7 +37,8 @@ struct ReportContext {
 
 struct PrintOutcome {
     PrintJob job;
-    // "Fehler " and the description of each report that stopped on an error.
+    // "Fehler " and the description of each report that stopped on an error,
+    // or the refusal of margins that leave no room on the page (nothing printed).
     std::vector<std::string> failures;
     // Which reports were printed completely (summary, details, labels, catalogue):
     // the print window appends " ok" under their buttons.

@@ -145,7 +145,7 @@ void RoomColumnHeader(ReportPrinter& rp) {
 }
 
 void RoomBreak(ReportPrinter& rp, int lines) {
-    if (rp.out.PageFit(lines)) {
+    if (rp.out.NoRoomFor(lines)) {
         rp.NewPageWithHeader();
         RoomColumnHeader(rp);
     }
@@ -243,14 +243,14 @@ void Rooms(ReportPrinter& rp) {
 
 void Remarks(ReportPrinter& rp) {
     PageWriter& out = rp.out;
-    if (out.PageFit(5))
+    if (out.NoRoomFor(5))
         rp.NewPageWithHeader();
     else
         out.EndLine();
     rp.BoldAt(0, rp.T("Bemerkungen zu R", "Remarques concernant R"));
     out.EndLine();
     for (int R = 1; R <= kMaxRoom; ++R) {
-        if (out.PageFit(1)) rp.NewPageWithHeader();
+        if (out.NoRoomFor(1)) rp.NewPageWithHeader();
         const Room& room = rp.p.room[R];
         if (room.Qsup != 0 && !room.BemR.empty()) {
             out.At(0);
@@ -265,7 +265,7 @@ void Remarks(ReportPrinter& rp) {
 void Legend(ReportPrinter& rp) {
     PageWriter& out = rp.out;
     const Project& p = rp.p;
-    if (out.PageFit(8))
+    if (out.NoRoomFor(8))
         rp.NewPageWithHeader();
     else
         out.EndLine();
@@ -313,7 +313,7 @@ void Radiators(ReportPrinter& rp) {
     PageWriter& out = rp.out;
     const Project& p = rp.p;
     if (p.results.nRadiators == 0) return;
-    if (out.PageFit(14))
+    if (out.NoRoomFor(14))
         rp.NewPageWithHeader();
     else
         rp.EmptyLines(3);
@@ -330,7 +330,7 @@ void Radiators(ReportPrinter& rp) {
         for (int s = 0; s < kTallySlots; ++s) {
             const TallyEntry& entry = tally[ra][s];
             if (entry.count == 0) break;
-            if (out.PageFit(1)) {
+            if (out.NoRoomFor(1)) {
                 rp.NewPageWithHeader();
                 RadiatorHeader(rp);
             }
@@ -367,7 +367,7 @@ void Radiators(ReportPrinter& rp) {
 
 void DistributorSizes(ReportPrinter& rp) {
     PageWriter& out = rp.out;
-    if (out.PageFit(10))
+    if (out.NoRoomFor(10))
         rp.NewPageWithHeader();
     else
         rp.EmptyLines(3);
@@ -378,7 +378,7 @@ void DistributorSizes(ReportPrinter& rp) {
     for (int k = 1; k <= kDistributorSizes; ++k) {
         const int16_t count = rp.p.results.sizes[k];
         if (count <= 0) continue;
-        if (out.PageFit(1)) rp.NewPageWithHeader();
+        if (out.NoRoomFor(1)) rp.NewPageWithHeader();
         out.At(14);
         if (k == kDistributorSizes)
             out.Text(">24");
@@ -405,7 +405,7 @@ void PrintSummary(ReportPrinter& rp, bool allParts) {
 
     ObjectTexts(rp);
 
-    if (out.PageFit(21))
+    if (out.NoRoomFor(21))
         rp.NewPageWithHeader();
     else
         rp.EmptyLines(3);
@@ -413,7 +413,7 @@ void PrintSummary(ReportPrinter& rp, bool allParts) {
     InstallationData(rp);
 
     if (out.Below(5)) rp.EmptyLines(5);
-    if (out.PageFit(20)) {
+    if (out.NoRoomFor(20)) {
         rp.PageFooter();
         rp.NewPageWithHeader();
         out.EndLine();

@@ -1,12 +1,12 @@
 #include "texts/HelpText.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "core/Project.h"
 #include "core/Text.h"
+#include "files/FileIO.h"
 
 namespace qem {
 
@@ -36,7 +36,7 @@ HelpText HelpTextFromLines(const std::vector<std::string>& lines) {
 bool ReadHelpText(const std::string& path, HelpText& text, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "Fehler beim Oeffnen von " + path + ": " + std::strerror(errno);
+        error = "Fehler beim Oeffnen von " + path + ": " + files::SystemErrorDescription(errno, false);
         text = HelpTextFromLines({});
         return false;
     }
@@ -47,7 +47,7 @@ bool ReadHelpText(const std::string& path, HelpText& text, std::string& error) {
         lines.push_back(Cp1252ToUtf8(raw));
     }
     if (in.bad()) {
-        error = "Fehler beim Oeffnen von " + path + ": " + std::strerror(errno);
+        error = "Fehler beim Oeffnen von " + path + ": " + files::SystemErrorDescription(errno, false);
         text = HelpTextFromLines({});
         return false;
     }
@@ -55,55 +55,68 @@ bool ReadHelpText(const std::string& path, HelpText& text, std::string& error) {
     return true;
 }
 
+std::string PictureOpenError(const std::string& path) {
+    std::string description = "Ungültiges Bild";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) description = files::SystemErrorDescription(errno, false);
+    return "Fehler beim Oeffnen: " + path + ": " + description;
+}
+
 std::string HelpClosingLine(const std::string& date) { return std::string("Software ") + versionLine + " " + date; }
 
-std::vector<std::vector<std::string>> LayoutHelpPrint(const std::array<std::string, kHelpLines>& lines,
-                                                      const HelpPrintSetup& setup,
-                                                      const std::string& closingLine) {
-    const double lineHeight = setup.fontSize / 60.0;
-    const double height = setup.pageHeight < 1 ? 10.9 : setup.pageHeight;
-    const std::string indent(setup.marginLeft > 0 ? static_cast<std::size_t>(setup.marginLeft) : 0, ' ');
+report::PageSetup HelpPageSetup(const UserSettings& settings) {
+    report::PageSetup setup = report::PageSetupFromSettings(settings);
+    if (!(setup.normal.size > 0)) setup.normal.size = 9;
+    return setup;
+}
 
-    std::vector<std::vector<std::string>> pages;
-    double pos = 0;
+report::PrintJob LayoutHelpPrint(const std::array<std::string, kHelpLines>& lines, const report::PageSetup& setup,
+                                 const std::string& closingLine) {
+    report::PageWriter out(setup);
     auto print = [&](const std::string& text) {
-        pages.back().push_back(text.empty() ? std::string() : indent + text);
-        pos += lineHeight;
+        if (!text.empty()) {
+            out.At(0);
+            out.Text(text);
+        }
+        out.EndLine();
+    };
+    auto topMargin = [&] {
+        for (int k = 0; k < setup.marginTop; ++k) out.EndLine();
     };
     auto newPage = [&] {
-        pages.emplace_back();
-        pos = 0;
-        for (int k = 0; k < setup.marginTop; ++k) print("");
+        out.NewPage();
+        topMargin();
     };
     // Lines are numbered 1..380; anything past them counts as empty.
     auto empty = [&](int i) { return i < 1 || i > kHelpLines || lines[i - 1].empty(); };
 
-    newPage();
+    topMargin();
     bool closed = false;
     for (int i = 1; i <= kHelpLines && !closed; ++i) {
         if (empty(i) && empty(i + 1) && (!empty(i + 2) || !empty(i + 3) || !empty(i + 4))) {
-            if (pos > height - 4 * lineHeight) {
+            if (out.NoRoomFor(4)) {
                 newPage();
                 i += 2;  // the gap is not carried onto the new page
             }
         } else if (empty(i) && empty(i + 1) && empty(i + 2) && empty(i + 3) && empty(i + 4)) {
-            if (pos < height - 5 * lineHeight) {
+            if (out.Below(5)) {
                 for (int k = 0; k < 4; ++k) print("");
                 print(closingLine);
                 closed = true;
                 break;
             }
         }
-        if (pos > height - lineHeight) newPage();
+        if (out.NoRoomFor(1)) newPage();
         print(empty(i) ? std::string() : lines[i - 1]);
     }
     // A text that fills all 380 lines has no end mark: close it after the last line.
     if (!closed) {
-        if (pos >= height - 5 * lineHeight) newPage();
+        if (!out.Below(5)) newPage();
         for (int k = 0; k < 4; ++k) print("");
         print(closingLine);
     }
-    return pages;
+    out.EndDocument();
+    return out.TakeJob();
 }
 
 PictureSeries PictureSeriesOf(const std::string& path) {

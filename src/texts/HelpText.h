@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Language.h"
+#include "core/Project.h"
+#include "reports/PageModel.h"
 
 namespace qem {
 
@@ -34,25 +36,26 @@ struct HelpText {
 // Reads exactly 380 lines. False with "Fehler beim Oeffnen von " & path & ": "
 // & description in `error` when the file cannot be read.
 bool ReadHelpText(const std::string& path, HelpText& text, std::string& error);
+// The message of a picture that cannot be shown: "Fehler beim Oeffnen: " & path
+// & ": " & the description (the system's for a file that cannot be read,
+// "Ungültiges Bild" for one that is no picture).
+std::string PictureOpenError(const std::string& path);
 // The same rules on lines already in memory (Windows-1252 converted).
 HelpText HelpTextFromLines(const std::vector<std::string>& lines);
 
 // "Software QEM-54 dd.mm.yyyy", the last line of a printed help text.
 std::string HelpClosingLine(const std::string& date);
 
-struct HelpPrintSetup {
-    int marginTop = 0;      // empty lines at the top of every page
-    int marginLeft = 0;     // columns every text line is indented
-    float fontSize = 9;     // points; a line needs fontSize / 60 inches
-    float pageHeight = 0;   // inches; below 1 counts as 10.9
-};
+// The page setup of a help print: the reports' setup from the settings (normal
+// font, margins, page height), 9 points when the settings hold no size.
+report::PageSetup HelpPageSetup(const UserSettings& settings);
 
-// The printed pages, each a list of printed lines (top margin lines included,
-// text lines indented). Paragraph gaps near the page end start a new page;
-// the closing line follows four empty lines after the text.
-std::vector<std::vector<std::string>> LayoutHelpPrint(const std::array<std::string, kHelpLines>& lines,
-                                                      const HelpPrintSetup& setup,
-                                                      const std::string& closingLine);
+// The help text on the reports' page model: every page starts with the top
+// margin's empty lines, text lines stand at the left margin's column.
+// Paragraph gaps near the page end start a new page; the closing line follows
+// four empty lines after the text.
+report::PrintJob LayoutHelpPrint(const std::array<std::string, kHelpLines>& lines, const report::PageSetup& setup,
+                                 const std::string& closingLine);
 
 // Picture series: a name ending in n-N.bmp (one digit each).
 struct PictureSeries {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -11,8 +12,10 @@
 #include "core/Format.h"
 #include "core/Language.h"
 #include "core/Shell.h"
+#include "files/SettingsFields.h"
 #include "platform/QtText.h"
-#include "platform/TextPrinter.h"
+#include "platform/ReportPainter.h"
+#include "platform/ScreenFrame.h"
 #include "texts/PictureViewer.h"
 
 namespace qem {
@@ -84,6 +87,7 @@ HelpViewer::HelpViewer(Platform& platform, UserSettings& settings, const std::st
         resize(w, h);
         move(m.geometry.topLeft());
     }
+    ScreenFrame::keepOnScreen(this);
 }
 
 QString HelpViewer::shownText() const { return view_->toPlainText(); }
@@ -106,17 +110,19 @@ void HelpViewer::toggleZoom() {
 }
 
 void HelpViewer::print() {
+    const report::PageSetup setup = HelpPageSetup(settings_);
+    if (!PageLeavesRoom(setup.marginTop, setup.left - 1, setup.height, setup.normal.size)) {
+        platform_.message(NoRoomOnPageMessage(Lang(settings_)), "", Icon::Critical);
+        return;
+    }
     QPrinter printer;
     if (!platform_.choosePrinter(printer)) return;
-    HelpPrintSetup setup;
-    setup.marginTop = settings_.marginTop;
-    setup.marginLeft = settings_.marginLeft;
-    setup.fontSize = settings_.fontSize[0] > 0 ? settings_.fontSize[0] : 9;
-    setup.pageHeight = settings_.pageHeight;
     const LocalDateTime t = platform_.now();
-    const auto pages = LayoutHelpPrint(text_.lines, setup, HelpClosingLine(DateText(t.day, t.month, t.year)));
-    FontChoice font{settings_.fontName[0], IsSet(settings_.fontBold[0]), setup.fontSize};
-    PrintTextPages(printer, pages, font, setup.fontSize / 60.0);
+    const report::PrintJob job = LayoutHelpPrint(text_.lines, setup, HelpClosingLine(DateText(t.day, t.month, t.year)));
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    report::PaintJob(painter, printer, job);
+    painter.end();
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* e) {

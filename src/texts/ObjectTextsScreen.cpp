@@ -9,19 +9,11 @@
 
 #include "core/Language.h"
 #include "platform/QtText.h"
+#include "platform/ScreenFrame.h"
 #include "texts/HelpViewer.h"
 #include "texts/ObjectTexts.h"
 
 namespace qem {
-
-namespace {
-
-QRect& LastGeometry() {
-    static QRect g;
-    return g;
-}
-
-}  // namespace
 
 ObjectTextsScreen::ObjectTextsScreen(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Window), ws_(ws) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,7 +29,8 @@ ObjectTextsScreen::ObjectTextsScreen(Workspace& ws, QWidget* parent) : QWidget(p
         edit->setFont(fixed);
         edit->setText(ToQ(p.object.line[f.line]));
         edit->setMaxLength(f.maxLength);
-        edit->setMinimumWidth(f.place == FieldPlace::FullWidth ? 560 : 260);
+        // Room for the longest text in the fixed font.
+        edit->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(f.maxLength + 1, 'M')));
         edit->installEventFilter(this);
         const int line = f.line;
         connect(edit, &QLineEdit::textEdited, this, [this, line](const QString& t) {
@@ -65,8 +58,10 @@ ObjectTextsScreen::ObjectTextsScreen(Workspace& ws, QWidget* parent) : QWidget(p
     }
     help_ = new QLabel(this);
     grid->addWidget(help_, row, 0, 1, 4);
-    if (LastGeometry().isValid()) setGeometry(LastGeometry());
-    applyLanguage();
+    adjustSize();
+    ScreenFrame::attach(this, "objectTexts",
+                        {.applyLanguage = [this] { applyLanguage(); },
+                         .help = [] { HelpDesk::showTopic(HelpTopic::Info); }});
 }
 
 QLineEdit* ObjectTextsScreen::field(int line) const {
@@ -94,27 +89,9 @@ bool ObjectTextsScreen::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ObjectTextsScreen::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) applyLanguage();
-    QWidget::changeEvent(e);
-}
-
-void ObjectTextsScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_F1) {
-        HelpDesk::showTopic(HelpTopic::Info);
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 void ObjectTextsScreen::closeEvent(QCloseEvent* e) {
     // A field still holding the focus is left by closing.
     ObjectTextFieldLeft(ws_.project, snapshot_);
-    LastGeometry() = geometry();
     QWidget::closeEvent(e);
 }
 

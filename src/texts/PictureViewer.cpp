@@ -11,6 +11,7 @@
 
 #include "core/Language.h"
 #include "platform/QtText.h"
+#include "platform/ScreenFrame.h"
 
 namespace qem {
 
@@ -62,6 +63,7 @@ PictureViewer::PictureViewer(Platform& platform, UserSettings& settings, const s
         resize(w, h);
         move(m.geometry.topLeft());
     }
+    ScreenFrame::keepOnScreen(this);
     load(path);
 }
 
@@ -76,7 +78,7 @@ void PictureViewer::load(const std::string& path) {
     QImageReader reader(ToQ(path));
     QImage image = reader.read();
     if (image.isNull()) {
-        platform_.message("Fehler beim Oeffnen: " + FromQ(reader.errorString()), "", Icon::Critical);
+        platform_.message(PictureOpenError(path), "", Icon::Critical);
         picture_->clear();
         picture_->resize(0, 0);
     } else {

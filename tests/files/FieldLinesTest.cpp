@@ -75,6 +75,18 @@ TEST(FieldReader, ReadingPastTheEndIsAnError) {
     EXPECT_THROW(in.Int(), ReadError);
     EXPECT_THROW(in.Line(), ReadError);
     EXPECT_THROW(in.SkipLines(1), ReadError);
+
+    // A quoted text ends at its closing quote, on a later line if need be, or
+    // runs on to the end of the file.
+    FieldReader spanning("\"a\r\nb\",2\r\n\"open\r\n3\r\n");
+    EXPECT_EQ(spanning.Text(), "a\r\nb");
+    EXPECT_EQ(spanning.Int(), 2);
+    try {
+        spanning.Text();
+        ADD_FAILURE() << "an unterminated text was read";
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.fault(), ReadFault::EndOfFile);
+    }
 }
 
 TEST(FieldReader, TextsComeBackAsUtf8) {

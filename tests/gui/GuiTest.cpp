@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "ScriptedPlatform.h"
 #include "core/MainWindow.h"
@@ -18,6 +22,8 @@
 #include "files/SettingsScreen.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
+#include "platform/QtTranslations.h"
+#include "platform/ScreenFrame.h"
 #include "texts/HelpViewer.h"
 #include "texts/ObjectTextsScreen.h"
 
@@ -36,11 +42,20 @@ struct Shell {
     std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
     std::unique_ptr<MainWindow> window;
 
+    QPointer<QWidget> objectTexts, settingsScreen;
+
     explicit Shell(int16_t language = 0) {
         UserSettings s = DefaultUserSettings();
         s.language = language;
         WriteSettingsFile(s, path("Userf.txt"));
         window = std::make_unique<MainWindow>(*ws, platform);
+        // As the program wires them.
+        window->setScreenOpener(MenuId::Object, [this] {
+            ScreenFrame::showSingle(objectTexts, [this] { return new ObjectTextsScreen(*ws); });
+        });
+        window->setScreenOpener(MenuId::ProgramUse, [this] {
+            ScreenFrame::showSingle(settingsScreen, [this] { return new SettingsScreen(ws->settings, platform); });
+        });
     }
     std::string path(const std::string& name) const { return folder + "/" + name; }
     bool start(const std::string& commandLine = "") { return window->startUp(commandLine); }
@@ -82,34 +97,120 @@ private slots:
         QCOMPARE(w.action(MenuId::New)->text(), QString("&Neu"));
     }
 
-    void missingSettingsEndTheStartAndLeaveADefaultFile() {
-        Shell s;
-        QFile::remove(ToQ(s.path("Userf.txt")));
-        QVERIFY(!s.start());
-        QCOMPARE(s.platform.messages.size(), size_t(1));
-        QVERIFY(QString::fromStdString(s.platform.messages[0]).startsWith(ToQ("Fehler beim Oeffnen von " + s.path("Userf.txt") + ": ")));
-        UserSettings again;
-        QVERIFY(ReadSettingsFile(again, s.path("Userf.txt")).ok);
+    void unreadableSettingsStartOnTheDefaults() {
+        // A missing file is written with the defaults; a damaged one is left as
+        // it is until the settings are saved. Either way the program runs.
+        struct Case {
+            const char* what;
+            std::optional<std::string> file;  // none: no file
+            bool writtenAtStart;
+        };
+        const Case cases[] = {
+            {"missing", std::nullopt, true},
+            {"damaged", std::string("0,abc\r\n"), false},
+            {"cut short", std::string("0,1\r\n\"Courier New\",#FALSE#,10\r\n"), false},
+        };
+        for (const Case& c : cases) {
+            Shell s(1);
+            QFile::remove(ToQ(s.path("Userf.txt")));
+            if (c.file) std::ofstream(s.path("Userf.txt"), std::ios::binary) << *c.file;
+            QVERIFY2(s.start(), c.what);
+            QCOMPARE(s.platform.messages.size(), size_t(1));
+            QVERIFY2(ToQ(s.platform.messages[0]).startsWith(ToQ("Fehler beim Oeffnen von " + s.path("Userf.txt") + ": ")),
+                     c.what);
+            QCOMPARE(SettingsFileBytes(s.ws->settings), SettingsFileBytes(DefaultUserSettings()));
+            QCOMPARE(s.window->action(MenuId::New)->text(), QString("&Neu"));
+            std::ifstream in(s.path("Userf.txt"), std::ios::binary);
+            const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            QCOMPARE(after, c.writtenAtStart ? SettingsFileBytes(DefaultUserSettings()) : *c.file);
+            // Saving the settings replaces the damaged file.
+            s.ws->settings.language = 1;
+            SettingsScreen screen(s.ws->settings, s.platform);
+            screen.save();
+            UserSettings read;
+            QVERIFY(ReadSettingsFile(read, s.path("Userf.txt")).ok);
+            QCOMPARE(read.language, int16_t(1));
+        }
     }
 
-    void aDamagedSettingsFileEndsTheStartAndStaysAsItIs() {
+    void escapeAfterTheMenuWasUsedFromTheKeyboardAsksToExit() {
         Shell s;
-        const std::string broken = "0,abc\r\n";
-        {
-            std::ofstream out(s.path("Userf.txt"), std::ios::binary | std::ios::trunc);
-            out << broken;
+        QVERIFY(s.start());
+        s.window->show();
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QMenuBar* bar = s.window->menuBar();
+        QTest::keyClick(s.window.get(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);  // closes the menu only
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(s.platform.asked.empty());
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : bar;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCOMPARE(s.platform.asked.size(), size_t(1));
+        QCOMPARE(s.platform.asked.back().text, std::string("Beenden ?"));
+        QVERIFY(s.window->isVisible());  // answered No
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s.window.get(), Qt::Key_Escape);
+        QCOMPARE(s.platform.asked.size(), size_t(2));
+    }
+
+    void qtsOwnButtonsFollowTheLanguage() {
+        struct Case {
+            int16_t language;
+            const char* yes;
+            const char* no;
+        };
+        const Case cases[] = {{0, "&Ja", "&Nein"}, {1, "&Oui", "&Non"}, {0, "&Ja", "&Nein"}};
+        for (const Case& c : cases) {
+            Shell s(c.language);
+            QVERIFY(s.start());
+            QVERIFY(QtTranslations::loaded());
+            QMessageBox box(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+            QCOMPARE(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
         }
-        QVERIFY(!s.start());
-        QCOMPARE(s.platform.messages.size(), size_t(1));
-        QVERIFY(ToQ(s.platform.messages[0]).startsWith(ToQ("Fehler beim Oeffnen von " + s.path("Userf.txt") + ": ")));
-        std::ifstream in(s.path("Userf.txt"), std::ios::binary);
-        const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        QCOMPARE(after, broken);
-        // The next start fails the same way.
-        Shell again;
-        QFile::remove(ToQ(again.path("Userf.txt")));
-        QFile::copy(ToQ(s.path("Userf.txt")), ToQ(again.path("Userf.txt")));
-        QVERIFY(!again.start());
+    }
+
+    void theFileInfoLineFollowsALanguageSwitch() {
+        Shell s(0);
+        QVERIFY(s.start());
+        s.platform.chosenFiles = {s.path("Haus.dq")};
+        s.window->saveProjectAs();
+        QCOMPARE(s.platform.fileRequests.back().defaultSuffix, std::string("dq"));
+        QCOMPARE(s.window->fileInfo(), ToQ(FileInfoSaved(Language::German, s.path("Haus.dq"), "09:05")));
+        s.ws->settings.language = 1;
+        s.window->applyLanguage();
+        QCOMPARE(s.window->fileInfo(), ToQ(FileInfoSaved(Language::French, s.path("Haus.dq"), "09:05")));
+    }
+
+    void aNewerAutosaveIsOfferedOnceAtStart() {
+        Shell first;
+        QVERIFY(first.start());
+        first.ws->project.room[2].Rbez = "Gerettet";
+        first.ws->project.changed = kTrue;
+        first.platform.answers = {Answer::Yes};
+        QVERIFY(first.window->close());  // exit with unsaved changes writes the autosave
+        QVERIFY(Exists(first.path("autosave.dq")));
+
+        // Each start sees the same folder; the stamp remembers what was offered.
+        struct Start {
+            Answer answer;
+            bool asked;
+            const char* room2;
+        };
+        const Start starts[] = {{Answer::Yes, true, "Gerettet"}, {Answer::Yes, false, ""}};
+        for (const Start& st : starts) {
+            Shell s;
+            for (const char* name : {"autosave.dq", "autosave.stamp"})
+                QFile::copy(ToQ(first.path(name)), ToQ(s.path(name)));
+            s.platform.answers = {st.answer};
+            QVERIFY(s.start());
+            QCOMPARE(s.platform.asked.size(), size_t(st.asked ? 1 : 0));
+            if (st.asked) QVERIFY(ToQ(s.platform.asked[0].text).startsWith("Eine automatische Sicherung vom "));
+            QCOMPARE(s.ws->project.room[2].Rbez, std::string(st.room2));
+            QFile::remove(ToQ(first.path("autosave.stamp")));
+            QFile::copy(ToQ(s.path("autosave.stamp")), ToQ(first.path("autosave.stamp")));
+        }
     }
 
     void userTextsAreShownAsTheyAreNotAsMarkup() {
@@ -466,13 +567,36 @@ private slots:
         set.reserved = {"frei 1", "frei 2"};
         set.marginTop = 3;
         SettingsScreen screen(set, s.platform);
-        screen.marginTopBox()->setText("40000");
-        QCOMPARE(set.marginTop, int16_t(3));
-        screen.marginTopBox()->setText("7 Zeilen");
+        // The rules act when a field is left, and the field then shows what was stored.
+        struct Typed {
+            QLineEdit* box;
+            const char* text;
+            const char* shown;
+            bool refused;
+        };
+        const Typed typed[] = {
+            {screen.marginTopBox(), "40000", "3", false},  // too large for the box: the value stays
+            {screen.marginTopBox(), "7,5 cm", "7", false},
+            {screen.marginTopBox(), "31999", "7", true},   // no room left for a line
+            {screen.marginLeftBox(), "31999", "5", true},
+            {screen.pageHeightBox(), "1.5", "10.9", true},   // 7 margin lines do not fit
+            {screen.pageHeightBox(), "abc", "0", false},   // printing then uses 10.9
+            {screen.pageHeightBox(), "11.5", "11.5", false},
+        };
+        set.marginLeft = 5;
+        set.pageHeight = 10.9f;
+        for (const Typed& t : typed) {
+            const std::string storedBefore = SettingsFileBytes(set);
+            t.box->setFocus();
+            t.box->selectAll();
+            QTest::keyClicks(t.box, t.text);
+            QCOMPARE(SettingsFileBytes(set), storedBefore);  // typing alone stores nothing
+            QTest::keyClick(t.box, Qt::Key_Return);
+            QCOMPARE(t.box->text(), QString(t.shown));
+            QCOMPARE(screen.messageLine(), t.refused ? ToQ(NoRoomOnPageMessage(Language::German)) : QString());
+        }
         QCOMPARE(set.marginTop, int16_t(7));
-        screen.pageHeightBox()->setText("abc");
-        QCOMPARE(set.pageHeight, 0.0f);
-        screen.pageHeightBox()->setText("11.5");
+        QCOMPARE(set.marginLeft, int16_t(5));
         QCOMPARE(set.pageHeight, 11.5f);
         QTest::keyClicks(screen.authorBox(0), "Buero Plan");
         QCOMPARE(set.authorText[0], std::string("Buero Plan"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "texts/HelpText.h"
 
@@ -52,19 +54,36 @@ TEST(PictureSeries, StepsWrapAroundTheSeries) {
     EXPECT_FALSE(PictureSeriesOf("/h/Schema.bmp").isSeries);
 }
 
+using Pages = std::vector<std::vector<std::string>>;
+
+// The printed lines of each page, as the reports' text rendering gives them.
+Pages PagesOf(const report::PrintJob& job) {
+    Pages pages(1);
+    std::istringstream in(report::RenderText(job));
+    for (std::string line; std::getline(in, line);) {
+        if (line == "\f")
+            pages.emplace_back();
+        else
+            pages.back().push_back(line);
+    }
+    return pages;
+}
+
 // A page of 10 lines at 6 points (0.1 inch each, page 1.05 inch), no margins.
-HelpPrintSetup SmallPage() {
-    HelpPrintSetup s;
-    s.fontSize = 6;
+report::PageSetup SmallPage() {
+    UserSettings s;
+    s.fontSize = {6, 8};
     s.pageHeight = 1.05f;
-    return s;
+    s.marginTop = 0;
+    s.marginLeft = 0;
+    return HelpPageSetup(s);
 }
 
 TEST(HelpPrint, ClosingLineFollowsFourEmptyLines) {
     std::array<std::string, kHelpLines> lines{};
     lines[0] = "A";
     lines[1] = "B";
-    const auto pages = LayoutHelpPrint(lines, SmallPage(), "END");
+    const Pages pages = PagesOf(LayoutHelpPrint(lines, SmallPage(), "END"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], (std::vector<std::string>{"A", "B", "", "", "", "", "END"}));
 }
@@ -73,16 +92,52 @@ TEST(HelpPrint, ParagraphGapNearThePageEndStartsANewPageWithoutTheGap) {
     std::array<std::string, kHelpLines> lines{};
     for (int i = 0; i < 7; ++i) lines[i] = "L" + std::to_string(i + 1);
     lines[9] = "P";  // lines 8 and 9 empty: a gap at position 0.7 inch > 1.05 - 0.4
-    HelpPrintSetup s = SmallPage();
+    report::PageSetup s = SmallPage();
     s.marginTop = 1;
-    s.marginLeft = 2;
-    const auto pages = LayoutHelpPrint(lines, s, "END");
+    s.left = 3;
+    const Pages pages = PagesOf(LayoutHelpPrint(lines, s, "END"));
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(pages[0].front(), "");
     EXPECT_EQ(pages[0][1], "  L1");
     EXPECT_EQ(pages[0].back(), "  L7");
     EXPECT_EQ(pages[1][0], "");      // top margin
     EXPECT_EQ(pages[1][1], "  P");   // the gap was dropped
+}
+
+// Line heights are summed exactly: 9-point lines on a 12-inch page are 80 a page.
+TEST(HelpPrint, PagesHoldWhatTheirHeightGives) {
+    struct Case {
+        float size;
+        float height;
+        std::size_t linesPerPage;
+    };
+    const Case cases[] = {{9, 12, 80}, {10, 10.9f, 65}, {7, 3.5f, 30}};
+    for (const Case& c : cases) {
+        std::array<std::string, kHelpLines> lines{};
+        for (auto& l : lines) l = "x";
+        UserSettings s;
+        s.fontSize = {c.size, 12};
+        s.pageHeight = c.height;
+        s.marginTop = 0;
+        s.marginLeft = 0;
+        const Pages pages = PagesOf(LayoutHelpPrint(lines, HelpPageSetup(s), "END"));
+        ASSERT_GE(pages.size(), 2u);
+        EXPECT_EQ(pages[0].size(), c.linesPerPage) << c.size << " pt, " << c.height << " in";
+    }
+}
+
+// Files the viewers cannot show are reported with their path and a German description.
+TEST(HelpFiles, UnreadableFilesAreReportedWithTheirPath) {
+    const std::string folder = ::testing::TempDir();
+    const std::string notAPicture = folder + "/kein Bild.bmp";
+    std::ofstream(notAPicture) << "text";
+    const std::string missing = folder + "/fehlt.hlp";
+    HelpText text;
+    std::string error;
+    EXPECT_FALSE(ReadHelpText(missing, text, error));
+    EXPECT_EQ(error, "Fehler beim Oeffnen von " + missing + ": Datei nicht gefunden");
+    EXPECT_EQ(PictureOpenError(folder + "/fehlt.bmp"), "Fehler beim Oeffnen: " + folder + "/fehlt.bmp: Datei nicht gefunden");
+    EXPECT_EQ(PictureOpenError(notAPicture), "Fehler beim Oeffnen: " + notAPicture + ": Ungültiges Bild");
 }
 
 }  // namespace

@@ -110,20 +110,20 @@ TEST(PageModel, BoldIsRestoredToTheNormalFontsSetting) {
     EXPECT_FALSE(runs[2].bold);
 }
 
-TEST(PageModel, PageFitComparesWithTheNormalFontLines) {
+TEST(PageModel, NoRoomForComparesWithTheNormalFontLines) {
     PageWriter w(TestSetup());  // H 10.9, s/60 = 1/6
     for (int i = 0; i < 62; ++i) w.EndLine();  // y = 10.333
-    EXPECT_TRUE(w.PageFit(4));                 // 10.333 > 10.9 - 0.667
-    EXPECT_FALSE(w.PageFit(3));                // 10.333 < 10.9 - 0.5
+    EXPECT_TRUE(w.NoRoomFor(4));                 // 10.333 > 10.9 - 0.667
+    EXPECT_FALSE(w.NoRoomFor(3));                // 10.333 < 10.9 - 0.5
     // A title line does not change the unit of the test.
     w.SetFont(FontRole::Title);
-    EXPECT_FALSE(w.PageFit(3));
+    EXPECT_FALSE(w.NoRoomFor(3));
 }
 
 // With H = 11 inches and 10 pt lines, k lines and a test for n lines with
 // k + n = 66 put y exactly on H - n/6: the page is not full yet. Both sides
 // must be compared as exact values, not as sums of rounded sixths.
-TEST(PageModel, PageFitAtExactlyTheLimitIsFalse) {
+TEST(PageModel, NoRoomForAtExactlyTheLimitIsFalse) {
     struct Case {
         int lines;
         int n;
@@ -134,8 +134,8 @@ TEST(PageModel, PageFitAtExactlyTheLimitIsFalse) {
         s.pageHeight = 11;
         PageWriter w(PageSetupFromSettings(s));
         for (int i = 0; i < c.lines; ++i) w.EndLine();
-        EXPECT_FALSE(w.PageFit(c.n)) << c.lines << " lines, page-fit " << c.n;
-        EXPECT_TRUE(w.PageFit(c.n + 1)) << c.lines << " lines, page-fit " << c.n + 1;
+        EXPECT_FALSE(w.NoRoomFor(c.n)) << c.lines << " lines, page-fit " << c.n;
+        EXPECT_TRUE(w.NoRoomFor(c.n + 1)) << c.lines << " lines, page-fit " << c.n + 1;
         EXPECT_FALSE(w.Below(c.n)) << c.lines << " lines, below " << c.n;
         EXPECT_TRUE(w.Below(c.n - 1)) << c.lines << " lines, below " << c.n - 1;
     }

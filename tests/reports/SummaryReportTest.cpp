@@ -4,6 +4,7 @@
 
 #include "ReportFixture.h"
 #include "core/Text.h"
+#include "files/SettingsFields.h"
 
 namespace qem::report {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(SummaryReport, FrenchTexts) {
     EXPECT_GE(IndexOf(all, "Distributeur à .. boucles    Nbre"), 0);
 }
 
-TEST_F(SummaryReport, RoomPagesBreakByPageFitAndRepeatTheColumnHeader) {
+TEST_F(SummaryReport, RoomPagesBreakWhenLinesDoNotFitAndRepeatTheColumnHeader) {
     for (int r = 1; r <= 300; ++r) {
         Room room;
         room.Rbez = "R";
@@ -214,6 +215,51 @@ TEST_F(SummaryReport, LeftMarginAndTopMarginShiftEverything) {
     EXPECT_EQ(pages[0][1], "");
     EXPECT_EQ(pages[0][2], Blanks(3) + kHeaderLine);
     EXPECT_EQ(pages[0][6], Blanks(3) + kRule);
+}
+
+}  // namespace
+}  // namespace qem::report
+
+namespace qem::report {
+namespace {
+
+using namespace testing;
+
+class PageRoom : public ReportFixture {};
+
+// Margins and page heights that leave no room for a line are refused before
+// anything is printed; with room for one line the job stays small.
+TEST_F(PageRoom, MarginsThatLeaveNoRoomAreRefused) {
+    struct Case {
+        int marginTop;
+        int marginLeft;
+        float pageHeight;
+        bool refused;
+    };
+    const Case cases[] = {
+        {31999, 0, 10.9f, true}, {32766, 0, 0, true}, {0, 31999, 10.9f, true},
+        {62, 0, 10.9f, true},   // 62 margin lines, the header and one line need 11 inches
+        {61, 0, 10.9f, false},  // 10.83 inches
+        {2, 0, 0.5f, false},    // below 1 counts as 10.9 inches
+        {2, 5, 10.9f, false},
+    };
+    for (const Case& c : cases) {
+        UserSettings s = TestSettings();
+        s.marginTop = static_cast<int16_t>(c.marginTop);
+        s.marginLeft = static_cast<int16_t>(c.marginLeft);
+        s.pageHeight = c.pageHeight;
+        ctx.setup = PageSetupFromSettings(s);
+        EXPECT_EQ(PageLeavesRoom(s), !c.refused) << c.marginTop << " " << c.marginLeft;
+        const PrintOutcome out = Print(ReportPart::All);
+        if (c.refused) {
+            EXPECT_EQ(out.failures, std::vector<std::string>{NoRoomOnPageMessage(Language::German)});
+            EXPECT_EQ(RenderText(out.job), "");
+        } else {
+            EXPECT_TRUE(out.failures.empty()) << out.failures.front();
+            // The first page carries text below its margin and header.
+            EXPECT_GT(out.job.pages.front().lines.size(), static_cast<std::size_t>(c.marginTop) + 3);
+        }
+    }
 }
 
 }  // namespace
