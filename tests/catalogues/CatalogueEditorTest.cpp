@@ -496,6 +496,36 @@ private slots:
         QCOMPARE(back.step[1].setting, std::string("neu"));
         s->close();
     }
+
+    // Under a real X server with QEM_CATALOGUES_SHOT=<file stem>: both editors
+    // over the sample catalogue and valve, captured in both languages.
+    void screenshots() {
+        const char* stem = std::getenv("QEM_CATALOGUES_SHOT");
+        if (!stem) QSKIP("only for a look under a real X server");
+        for (int16_t language : {0, 1}) {
+            Desk d(language);
+            const std::string data = std::string(QEM_SOURCE_DIR) + "/data/";
+            QVERIFY(LoadCatalogueA(d.ws->project, data + "H-Muster.txt").ok);
+            QVERIFY(LoadCatalogueB(d.ws->catalogB, data + "H-Muster.txt").ok);
+            QVERIFY(LoadValveTable(d.ws->project, data + "V-Muster.txt").ok);
+            const std::string suffix = language == 0 ? "_de.png" : "_fr.png";
+            QPointer<CatalogueEditorScreen> c = d.catalogueEditor();
+            c->move(0, 0);
+            c->list()->setCurrentRow(1);
+            c->loadSelectedLine();
+            c->copyField(CopyField::BFrom)->setFocus();
+            QTest::qWait(1500);
+            QVERIFY(std::system(("import -window root " + std::string(stem) + "_catalogue" + suffix).c_str()) == 0);
+            QVERIFY(c->frameGeometry().height() <= 1024 && c->frameGeometry().width() <= 1280);
+            c->close();
+            QPointer<ValveEditorScreen> v = d.valveEditor();
+            v->move(0, 0);
+            QTest::qWait(1500);
+            QVERIFY(std::system(("import -window root " + std::string(stem) + "_valve" + suffix).c_str()) == 0);
+            QVERIFY(v->frameGeometry().height() <= 1024 && v->frameGeometry().width() <= 1280);
+            v->close();
+        }
+    }
 };
 
 QTEST_MAIN(CatalogueEditorTest)
