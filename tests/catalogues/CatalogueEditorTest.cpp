@@ -181,6 +181,33 @@ private slots:
         s->close();
     }
 
+    // Stored texts longer than the entry limits (from files, or a designation
+    // with the maker suffix of catalogue B) are shown whole; typing is limited.
+    void longStoredTextsShowWhole() {
+        Desk d;
+        d.ws->project.catalogA.fabrikat = std::string(60, 'N');
+        d.ws->project.catalogA.type[1] = Type("Langer Typname 12 ABCDE", 500, std::string(30, 'b'));
+        d.ws->project.valve.step[0] = {0.1f, "Stufe 10 offen"};
+        QPointer<CatalogueEditorScreen> s = d.catalogueEditor();
+        QCOMPARE(s->nameField()->text(), ToQ(d.ws->project.catalogA.fabrikat));
+        s->list()->setCurrentRow(0);
+        s->loadSelectedLine();
+        QCOMPARE(s->field(TypeField::Typ)->text(), ToQ(d.ws->project.catalogA.type[1].Typ));
+        QCOMPARE(s->field(TypeField::Bem)->text(), ToQ(d.ws->project.catalogA.type[1].Bem));
+        d.platform.answers = {Answer::Yes};
+        s->okButton()->click();
+        QCOMPARE(d.ws->project.catalogA.type[1].Typ, std::string("Langer Typname 12 ABCDE"));
+        Type(s->field(TypeField::Typ), QString(20, 'x'));
+        QCOMPARE(s->field(TypeField::Typ)->text(), QString(kTypLength, 'x'));
+        s->close();
+
+        QPointer<ValveEditorScreen> v = d.valveEditor();
+        QCOMPARE(v->settingField(0)->text(), QString("Stufe 10 offen"));
+        Type(v->settingField(1), "123456789");
+        QCOMPARE(v->settingField(1)->text(), QString("12345678"));
+        v->close();
+    }
+
     void copyFromBRefusedOnAnOccupiedRow() {
         Desk d;
         d.ws->catalogB.fabrikat = "Fabrikat B";
