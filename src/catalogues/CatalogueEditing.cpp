@@ -175,7 +175,10 @@ std::vector<CatalogueListEntry> CatalogueListLines(const RadiatorCatalog& c) {
 
 void ReadTypeField(TypeEditLine& e, TypeField f, std::string_view text, char decimalSeparator) {
     if (int16_t* whole = WholeField(e, f)) {
-        *whole = TypedBoxValue(text, *whole, kEditorIntLimit);
+        // Only large positive numbers are ignored; negative ones are taken
+        // down to the 16-bit limit, below which the value stays as well.
+        const double v = LeadingNumber(text);
+        if (v < kEditorIntLimit && v >= -32768.5) *whole = RoundInt(v);
     } else if (float* real = RealField(e.type, f)) {
         *real = RegionalSingle(text, decimalSeparator);
     } else if (f == TypeField::Typ) {

@@ -49,7 +49,8 @@ struct TypeEditLine {
 };
 
 // A keystroke in field f: Ra, s, H, T and min take the rounded leading number
-// unless it reaches 32700 in magnitude (then they keep their value); the real
+// unless it is 32700 or more or below the 16-bit range (then they keep their
+// value); the real
 // fields read the whole text in the regional format, 0 when it is not a number.
 void ReadTypeField(TypeEditLine& e, TypeField f, std::string_view text, char decimalSeparator = '.');
 

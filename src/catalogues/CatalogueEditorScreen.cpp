@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "catalogues/PickerListDialog.h"
 #include "files/CatalogueFile.h"
@@ -52,9 +53,18 @@ QString HeadingLines(const std::string& text, const char* lastName) {
     return ToQ(text.substr(0, end)) + "\n " + ToQ(text.substr(unit));
 }
 
+int EntryLimit(TypeField f) {
+    return f == TypeField::Typ ? kTypLength : f == TypeField::Bem ? kBemLength : 32767;
+}
+
 int CharWidth(const QFont& f, int chars) { return QFontMetrics(f).horizontalAdvance(QString(chars, 'M')) + 4; }
 
 }  // namespace
+
+void ShowStoredText(QLineEdit* edit, const QString& text, int entryLimit) {
+    edit->setMaxLength(std::max(entryLimit, static_cast<int>(text.size())));
+    edit->setText(text);
+}
 
 char RegionalDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
@@ -111,8 +121,7 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
         auto* edit = new QLineEdit(this);
         edit->setFont(fixed);
         edit->setFixedWidth(CharWidth(fixed, kFieldChars[i]));
-        if (f == TypeField::Typ) edit->setMaxLength(kTypLength);
-        if (f == TypeField::Bem) edit->setMaxLength(kBemLength);
+        edit->setMaxLength(EntryLimit(f));
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, f](const QString& t) { ReadTypeField(edit_, f, FromQ(t), RegionalDecimalSeparator()); });
@@ -205,7 +214,7 @@ void CatalogueEditorScreen::applyLanguage() {
     aToLabel_->setText(ToQ(t.to));
     save_->setText(ToQ(t.save));
     help_->setText(ToQ(t.help));
-    name_->setText(ToQ(ws_.project.catalogA.fabrikat));
+    ShowStoredText(name_, ToQ(ws_.project.catalogA.fabrikat), kCatalogueNameLength);
     rebuildList();
     catalogueBName_->setText(ToQ(ws_.catalogB.fabrikat));
     const bool haveB = !ws_.catalogB.fabrikat.empty();
@@ -227,7 +236,7 @@ void CatalogueEditorScreen::rebuildList() {
 }
 
 void CatalogueEditorScreen::showEditLine() {
-    for (TypeField f : kTypeFields) field(f)->setText(ToQ(TypeFieldText(edit_, f)));
+    for (TypeField f : kTypeFields) ShowStoredText(field(f), ToQ(TypeFieldText(edit_, f)), EntryLimit(f));
 }
 
 void CatalogueEditorScreen::loadSelectedLine() {
@@ -253,7 +262,7 @@ void CatalogueEditorScreen::pressOk() {
     if (!r.message.empty()) platform_.message(r.message, "");
     activateWindow();  // a message box or question hands the focus back to its own parent
     if (r.editLineBlanked)
-        for (TypeField f : kTypeFields) field(f)->setText(" ");
+        for (TypeField f : kTypeFields) ShowStoredText(field(f), " ", EntryLimit(f));
     if (r.copyFieldsBlanked) blankCopyFields();
     if (r.changed) {
         catalogueChanged();

@@ -21,6 +21,10 @@ namespace qem {
 // The user's decimal separator, read by the numeric fields beside ".".
 char RegionalDecimalSeparator();
 
+// Entry limits hold for typing only: a longer stored text is shown whole, not
+// cut by the field.
+void ShowStoredText(QLineEdit* edit, const QString& text, int entryLimit);
+
 class CatalogueEditorScreen : public QWidget {
     Q_OBJECT
 public:

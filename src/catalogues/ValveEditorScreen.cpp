@@ -147,7 +147,7 @@ void ValveEditorScreen::activated() {
 void ValveEditorScreen::showRows() {
     for (int i = 0; i < kValveSteps; ++i) {
         limit_[i]->setText(ToQ(edit_.rows[i].limitText));
-        setting_[i]->setText(ToQ(edit_.rows[i].setting));
+        ShowStoredText(setting_[i], ToQ(edit_.rows[i].setting), kSettingLength);
     }
 }
 

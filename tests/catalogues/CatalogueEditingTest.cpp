@@ -85,7 +85,9 @@ TEST(CatalogueEditLine, FieldsTakeGarbageAndOutOfRangeValues) {
     };
     const Case cases[] = {
         {TypeField::Ra, "12abc", '.', 12},     {TypeField::Ra, "40000", '.', 5},   // keeps its value
-        {TypeField::s, "-32700", '.', 5},      {TypeField::H, "2.5", '.', 2},      // halves to even
+        {TypeField::s, "32700", '.', 5},       {TypeField::H, "2.5", '.', 2},      // halves to even
+        {TypeField::s, "-32700", '.', -32700}, {TypeField::T, "-32768.4", '.', -32768},  // only the top is guarded
+        {TypeField::s, "-40000", '.', 5},      {TypeField::Ra, "32699.4", '.', 32699},
         {TypeField::min, "xyz", '.', 0},       {TypeField::Qs, "1,5", ',', 1.5f},
         {TypeField::Qs, "1.5", ',', 1.5f},     {TypeField::n, "1.3x", '.', 0},     // not entirely a number
         {TypeField::Me, "1e39", '.', 0},       {TypeField::dL, "-2.5", '.', -2.5f},
@@ -98,6 +100,7 @@ TEST(CatalogueEditLine, FieldsTakeGarbageAndOutOfRangeValues) {
         const float got = c.field == TypeField::Ra    ? e.Ra
                           : c.field == TypeField::s   ? e.type.s
                           : c.field == TypeField::H   ? e.type.H
+                          : c.field == TypeField::T   ? e.type.T
                           : c.field == TypeField::min ? e.type.min
                           : c.field == TypeField::Qs  ? e.type.Qs
                           : c.field == TypeField::n   ? e.type.n

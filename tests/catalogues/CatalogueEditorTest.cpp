@@ -181,6 +181,33 @@ private slots:
         s->close();
     }
 
+    // Stored texts longer than the entry limits (from files, or a designation
+    // with the maker suffix of catalogue B) are shown whole; typing is limited.
+    void longStoredTextsShowWhole() {
+        Desk d;
+        d.ws->project.catalogA.fabrikat = std::string(60, 'N');
+        d.ws->project.catalogA.type[1] = Type("Langer Typname 12 ABCDE", 500, std::string(30, 'b'));
+        d.ws->project.valve.step[0] = {0.1f, "Stufe 10 offen"};
+        QPointer<CatalogueEditorScreen> s = d.catalogueEditor();
+        QCOMPARE(s->nameField()->text(), ToQ(d.ws->project.catalogA.fabrikat));
+        s->list()->setCurrentRow(0);
+        s->loadSelectedLine();
+        QCOMPARE(s->field(TypeField::Typ)->text(), ToQ(d.ws->project.catalogA.type[1].Typ));
+        QCOMPARE(s->field(TypeField::Bem)->text(), ToQ(d.ws->project.catalogA.type[1].Bem));
+        d.platform.answers = {Answer::Yes};
+        s->okButton()->click();
+        QCOMPARE(d.ws->project.catalogA.type[1].Typ, std::string("Langer Typname 12 ABCDE"));
+        Type(s->field(TypeField::Typ), QString(20, 'x'));
+        QCOMPARE(s->field(TypeField::Typ)->text(), QString(kTypLength, 'x'));
+        s->close();
+
+        QPointer<ValveEditorScreen> v = d.valveEditor();
+        QCOMPARE(v->settingField(0)->text(), QString("Stufe 10 offen"));
+        Type(v->settingField(1), "123456789");
+        QCOMPARE(v->settingField(1)->text(), QString("12345678"));
+        v->close();
+    }
+
     void copyFromBRefusedOnAnOccupiedRow() {
         Desk d;
         d.ws->catalogB.fabrikat = "Fabrikat B";
@@ -495,6 +522,36 @@ private slots:
         }
         QCOMPARE(back.step[1].setting, std::string("neu"));
         s->close();
+    }
+
+    // Under a real X server with QEM_CATALOGUES_SHOT=<file stem>: both editors
+    // over the sample catalogue and valve, captured in both languages.
+    void screenshots() {
+        const char* stem = std::getenv("QEM_CATALOGUES_SHOT");
+        if (!stem) QSKIP("only for a look under a real X server");
+        for (int16_t language : {0, 1}) {
+            Desk d(language);
+            const std::string data = std::string(QEM_SOURCE_DIR) + "/data/";
+            QVERIFY(LoadCatalogueA(d.ws->project, data + "H-Muster.txt").ok);
+            QVERIFY(LoadCatalogueB(d.ws->catalogB, data + "H-Muster.txt").ok);
+            QVERIFY(LoadValveTable(d.ws->project, data + "V-Muster.txt").ok);
+            const std::string suffix = language == 0 ? "_de.png" : "_fr.png";
+            QPointer<CatalogueEditorScreen> c = d.catalogueEditor();
+            c->move(0, 0);
+            c->list()->setCurrentRow(1);
+            c->loadSelectedLine();
+            c->copyField(CopyField::BFrom)->setFocus();
+            QTest::qWait(1500);
+            QVERIFY(std::system(("import -window root " + std::string(stem) + "_catalogue" + suffix).c_str()) == 0);
+            QVERIFY(c->frameGeometry().height() <= 1024 && c->frameGeometry().width() <= 1280);
+            c->close();
+            QPointer<ValveEditorScreen> v = d.valveEditor();
+            v->move(0, 0);
+            QTest::qWait(1500);
+            QVERIFY(std::system(("import -window root " + std::string(stem) + "_valve" + suffix).c_str()) == 0);
+            QVERIFY(v->frameGeometry().height() <= 1024 && v->frameGeometry().width() <= 1280);
+            v->close();
+        }
     }
 };
 
