@@ -51,7 +51,7 @@ std::string ParseCatalogueBytes(RadiatorCatalog& c, std::string_view bytes, bool
             const int ra = CheckIndex(in.Int(), 0, kMaxType);
             RadiatorType& t = c.type[ra];
             ReadTypeRecord(in, t);
-            if (asCatalogueB) t.Typ = TextLeft(t.Typ, 17) + " " + TextLeft(c.fabrikat, 5);
+            if (asCatalogueB) t.Typ = TextLeft(t.Typ + " " + TextLeft(c.fabrikat, 5), 17);
             row = ra + 1;
         }
     } catch (const ReadError& e) {
