@@ -17,6 +17,7 @@
 #include "core/Shell.h"
 #include "engine/Presetting.h"
 #include "files/SaveBytes.h"
+#include "files/SettingsFields.h"
 #include "files/SettingsFile.h"
 #include "reports/Reports.h"
 #ifdef QEM_WITH_QT
@@ -189,6 +190,12 @@ int RunReport(const Args& args) {
     std::string reasons;
     if (!report::ReportAllowed(o.part, p, lang, &reasons)) {
         std::fprintf(stderr, "%s\n", reasons.c_str());
+        return kReportRefused;
+    }
+
+    // Margins that leave no room for a line refuse every report, as on screen.
+    if (!PageLeavesRoom(ws->settings)) {
+        std::fprintf(stderr, "%s\n", NoRoomOnPageMessage(lang).c_str());
         return kReportRefused;
     }
 

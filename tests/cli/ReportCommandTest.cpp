@@ -11,6 +11,7 @@
 #include "building/BuildingSummary.h"
 #include "cli/CliFixture.h"
 #include "cli/CliProjects.h"
+#include "files/SettingsFields.h"
 #include "core/Shell.h"
 #include "engine/Presetting.h"
 #include "files/ProjectFile.h"
@@ -34,6 +35,9 @@ protected:
         s.pageHeight = 4;
         settings = Path("Einstellungen.txt");
         ASSERT_TRUE(WriteSettingsFile(s, settings).ok);
+        s.marginTop = 31999;  // no line fits below it
+        cramped = Path("Eng.txt");
+        ASSERT_TRUE(WriteSettingsFile(s, cramped).ok);
     }
 
     std::string SaveProject(const std::string& name, float bathHeatLoad) {
@@ -82,7 +86,7 @@ protected:
         return reasons;
     }
 
-    std::string project, incorrect, settings;
+    std::string project, incorrect, settings, cramped;
 };
 
 TEST_F(ReportCommand, ExitStatusAndMessageOfEveryOutcome) {
@@ -117,6 +121,8 @@ TEST_F(ReportCommand, ExitStatusAndMessageOfEveryOutcome) {
         {"report " + q + "--part catalogue --format txt" + o, 3, RefusalReasons(project, ReportPart::Catalogue) + "\n"},
         {"report '" + incorrect + "' --part summary --format txt" + o, 3,
          RefusalReasons(incorrect, ReportPart::Summary) + "\n"},
+        {"report " + q + "--part summary --format txt --settings '" + cramped + "'" + o, 3,
+         NoRoomOnPageMessage(Language::German) + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
