@@ -15,12 +15,6 @@ void ReportArithmeticFailure(const std::optional<std::string>& failure) {
     if (failure) std::fprintf(stderr, "%s\n", failure->c_str());
 }
 
-// As the main menu's import: a project without a name takes the import file's.
-FileOutcome ImportInto(Project& p, const std::string& path) {
-    if (p.name.empty() && EndsWithNoCase(path, ".DK")) p.name = ProjectNameFromPath(path);
-    return ReadImportFile(p, path);
-}
-
 }  // namespace
 
 PreparedProject PrepareProject(Workspace& ws, const PrepareRequest& request) {
@@ -31,7 +25,7 @@ PreparedProject PrepareProject(Workspace& ws, const PrepareRequest& request) {
     if (!out.readFailure.ok) return out;
 
     if (!request.importFile.empty()) {
-        out.readFailure = ImportInto(p, request.importFile);
+        out.readFailure = ImportHeatLoadFile(p, request.importFile);
         if (!out.readFailure.ok) return out;
     }
 

@@ -12,6 +12,7 @@
 #include "ProjectJson.h"
 #include "files/CatalogueFile.h"
 #include "files/ImportFile.h"
+#include "core/Paths.h"
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
 
@@ -23,22 +24,14 @@ const char* kShowUsage =
     "  Without --as the kind follows the file name: .dq project, .dk import, Userf.txt settings,\n"
     "  H*.txt catalogue, V*.txt valve table.\n";
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string KindFromName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::string name = Lower(slash == std::string::npos ? path : path.substr(slash + 1));
-    auto endsWith = [&](const std::string& tail) {
-        return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    if (endsWith(".dq")) return "project";
-    if (endsWith(".dk")) return "import";
-    if (name == "userf.txt") return "settings";
-    if (endsWith(".txt") && name[0] == 'h') return "catalogue";
-    if (endsWith(".txt") && name[0] == 'v') return "valve";
+    const std::string name = FileNameOfPath(path);
+    if (EndsWithNoCase(name, ".dq")) return "project";
+    if (EndsWithNoCase(name, ".dk")) return "import";
+    if (EqualsNoCase(name, "userf.txt")) return "settings";
+    const char first = name.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    if (EndsWithNoCase(name, ".txt") && first == 'h') return "catalogue";
+    if (EndsWithNoCase(name, ".txt") && first == 'v') return "valve";
     return {};
 }
 

@@ -372,9 +372,8 @@ void MainWindow::importHeatLoad() {
 void MainWindow::importFrom(const std::string& path) {
     dialogPath_ = path;
     Project& p = ws_.project;
-    if (p.name.empty()) p.name = EndsWithNoCase(dialogPath_, ".DK") ? ProjectNameFromPath(dialogPath_) : "";
     setComparisonAllowed(false);
-    const FileOutcome done = ReadImportFile(p, path);
+    const FileOutcome done = ImportHeatLoadFile(p, path);
     if (!done.ok) {
         reportFailure(done.message);
         refreshSummary();

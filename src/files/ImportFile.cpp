@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Paths.h"
 #include "files/FieldLines.h"
 #include "files/FileIO.h"
 #include "files/ProjectFile.h"
@@ -164,6 +165,11 @@ FileOutcome ReadImportFile(Project& p, const std::string& path, ImportReadInfo& 
 FileOutcome ReadImportFile(Project& p, const std::string& path) {
     ImportReadInfo info;
     return ReadImportFile(p, path, info);
+}
+
+FileOutcome ImportHeatLoadFile(Project& p, const std::string& path) {
+    if (p.name.empty() && EndsWithNoCase(path, ".DK")) p.name = ProjectNameFromPath(path);
+    return ReadImportFile(p, path);
 }
 
 }  // namespace qem

@@ -13,6 +13,10 @@ namespace qem {
 // Clears the import data, then reads the file into the project's imported fields.
 FileOutcome ReadImportFile(Project& p, const std::string& path);
 
+// The heat-load import as the user starts it (menu, hand-over, batch): a
+// project without a name first takes the import file's, then the file is read.
+FileOutcome ImportHeatLoadFile(Project& p, const std::string& path);
+
 // What a read found besides the data: the file's version and the room numbers
 // it gave, in file order (room 0, the building, included).
 struct ImportReadInfo {
