@@ -472,6 +472,28 @@ private slots:
         QCOMPARE(e.room(1).Ltl, 2.0f);
     }
 
+    void openingAsTheProgramDoesCalculatesOnce() {
+        // The program brings the window to the front and hands the room over
+        // before the window has become active.
+        Editor e;
+        e.p().basics.k = -100;  // the calculation fails with an arithmetic error
+        e.w = std::make_unique<RoomEditorScreen>(*e.ws, e.platform, [](const std::string&) {});
+        e.w->show();
+        e.w->raise();
+        e.w->activateWindow();
+        e.w->openOnRoom(2);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(RoomEditorScreen::currentRoom(), 2);
+        QCOMPARE(e.out("R"), QString("2"));
+        QCOMPARE(e.recalculated, std::vector<int>{2});
+        QCOMPARE(e.platform.messages.size(), 1u);
+        // Handing a room over to the window in front shows it at once.
+        e.w->openOnRoom(1);
+        QCOMPARE(e.out("R"), QString("1"));
+        QCOMPARE(e.recalculated, (std::vector<int>{2, 1}));
+    }
+
     void frenchCaptionsAndHelpLines() {
         Editor e(1);
         e.p().name = "Maison";
