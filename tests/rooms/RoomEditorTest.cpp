@@ -414,6 +414,31 @@ private slots:
         e.expectResultsOfLibrary(2);
     }
 
+    void pickerKeepsItsPlaceAndATallHeight() {
+        PickerContents contents;
+        contents.lines = {"  1  K                80    "};
+        const struct {
+            int closedHeightTwips;
+            int reopenedHeightTwips;
+        } cases[] = {{9000, 9000}, {7500, 8400}};
+        for (const auto& c : cases) {
+            {
+                PickerListDialog d(contents);
+                d.show();
+                d.move(123, 77);
+                d.resize(d.width(), TwipsToPixels(c.closedHeightTwips));
+                QCoreApplication::processEvents();
+                d.reject();
+            }
+            PickerListDialog again(contents);
+            again.show();
+            QCoreApplication::processEvents();
+            QCOMPARE(again.pos(), QPoint(123, 77));
+            QCOMPARE(again.height(), TwipsToPixels(c.reopenedHeightTwips));
+            again.reject();
+        }
+    }
+
     void onlyInputChangesMarkTheProjectChanged() {
         Editor e;
         e.open(1);
