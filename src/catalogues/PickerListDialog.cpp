@@ -67,7 +67,9 @@ void PickerListDialog::choose() {
 }
 
 void PickerListDialog::done(int result) {
-    KeptPlace() = geometry();
+    // pos() is the frame's corner, as move() takes it; geometry() would lie
+    // inside the window manager's frame and drift at every opening.
+    KeptPlace() = QRect(pos(), size());
     QDialog::done(result);
 }
 

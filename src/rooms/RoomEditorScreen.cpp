@@ -307,7 +307,9 @@ void RoomEditorScreen::applyLanguage() {
 
 void RoomEditorScreen::openOnRoom(int R) {
     if (R > 0) handedOver_ = R;
-    activated();
+    // A window still on its way to the front takes the room when it becomes
+    // active, so that the room is calculated (and a failure reported) once.
+    if (isActiveWindow()) activated();
 }
 
 void RoomEditorScreen::changeEvent(QEvent* e) {

@@ -414,6 +414,31 @@ private slots:
         e.expectResultsOfLibrary(2);
     }
 
+    void pickerKeepsItsPlaceAndATallHeight() {
+        PickerContents contents;
+        contents.lines = {"  1  K                80    "};
+        const struct {
+            int closedHeightTwips;
+            int reopenedHeightTwips;
+        } cases[] = {{9000, 9000}, {7500, 8400}};
+        for (const auto& c : cases) {
+            {
+                PickerListDialog d(contents);
+                d.show();
+                d.move(123, 77);
+                d.resize(d.width(), TwipsToPixels(c.closedHeightTwips));
+                QCoreApplication::processEvents();
+                d.reject();
+            }
+            PickerListDialog again(contents);
+            again.show();
+            QCoreApplication::processEvents();
+            QCOMPARE(again.pos(), QPoint(123, 77));
+            QCOMPARE(again.height(), TwipsToPixels(c.reopenedHeightTwips));
+            again.reject();
+        }
+    }
+
     void onlyInputChangesMarkTheProjectChanged() {
         Editor e;
         e.open(1);
@@ -470,6 +495,28 @@ private slots:
         QVERIFY(QString::fromStdString(e.platform.messages.back()).startsWith("Fehler "));
         e.type(F(RoomField::Ltl), "2");
         QCOMPARE(e.room(1).Ltl, 2.0f);
+    }
+
+    void openingAsTheProgramDoesCalculatesOnce() {
+        // The program brings the window to the front and hands the room over
+        // before the window has become active.
+        Editor e;
+        e.p().basics.k = -100;  // the calculation fails with an arithmetic error
+        e.w = std::make_unique<RoomEditorScreen>(*e.ws, e.platform, [](const std::string&) {});
+        e.w->show();
+        e.w->raise();
+        e.w->activateWindow();
+        e.w->openOnRoom(2);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(RoomEditorScreen::currentRoom(), 2);
+        QCOMPARE(e.out("R"), QString("2"));
+        QCOMPARE(e.recalculated, std::vector<int>{2});
+        QCOMPARE(e.platform.messages.size(), 1u);
+        // Handing a room over to the window in front shows it at once.
+        e.w->openOnRoom(1);
+        QCOMPARE(e.out("R"), QString("1"));
+        QCOMPARE(e.recalculated, (std::vector<int>{2, 1}));
     }
 
     void frenchCaptionsAndHelpLines() {
