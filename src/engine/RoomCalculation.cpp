@@ -108,10 +108,27 @@ private:
     int last() const { return jmax_ - 1; }
     const RadiatorType& type(int Ra) const { return TypeOf(p_.catalogA, Ra); }
 
+    // The floor part of one circuit, as the later steps of its group need it.
+    struct FloorOfCircuit {
+        CircuitZones zones;
+        ZoneOutput inner, edge;
+    };
+    struct SlotOutputs {
+        float qRa[kSlots] = {0, 0};  // W per unit
+        int nRa = 0;                 // slots holding a radiator
+    };
+
     void calculate();
     void inputChecks();
     bool pass();
     void group(int g);
+    float groupTemperatures(CircuitGroup& G);
+    FloorOfCircuit floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr);
+    SlotOutputs unitOutputs(const CircuitGroup& G, float dT);
+    void radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr);
+    void surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f, const GroupResult& gr);
+    void waterFlow(int g, CircuitGroup& G, const GroupResult& gr);
+    void addToRoomSums(const CircuitGroup& G, const CircuitZones& z, const GroupResult& gr);
     void hydraulics();
     void judge();
 
@@ -269,23 +286,37 @@ void RoomCalc::group(int g) {
     CircuitGroup& G = rm_.group[g];
     GroupResult& gr = out_.group[g];
     gr = GroupResult{};
-    const double Ti = rm_.Ti;
 
+    const float dT = groupTemperatures(G);
+    const FloorOfCircuit floor = floorOfCircuit(G, dT, gr);
+    radiatorsOfCircuit(g, G, dT, gr);
+    surfaceTemperature(G, floor, gr);
+    waterFlow(g, G, gr);
+    addToRoomSums(G, floor.zones, gr);
+}
+
+// Tv held to the nominal flow temperature; dTln of the group, 0 when the
+// temperatures do not allow one.
+float RoomCalc::groupTemperatures(CircuitGroup& G) {
     if (G.Tv > b_.Tvn && b_.Tvn != 0) G.Tv = b_.Tvn;
-    float dT = 0;
-    if (G.Tv <= G.Tr || G.Tr <= Ti) {
+    if (G.Tv <= G.Tr || G.Tr <= rm_.Ti) {
         error(kTemps);
         fail();
-    } else {
-        dT = dTln(G.Tv, G.Tr, Ti);
+        return 0;
     }
+    return dTln(G.Tv, G.Tr, rm_.Ti);
+}
 
+// Zones, pipe lengths, upward output, downward flow and connection loss of one circuit.
+RoomCalc::FloorOfCircuit RoomCalc::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr) {
+    const double Ti = rm_.Ti;
     if (static_cast<double>(G.a) * G.b - static_cast<double>(G.arz) * G.brz < -0.001) {
         error(kInnerArea);
         fail();
     }
 
-    const CircuitZones z = ZonesOfCircuit(b_, rm_.Wiz, rm_.Wrz, Faiz_, Farz_, G);
+    FloorOfCircuit f;
+    const CircuitZones& z = f.zones = ZonesOfCircuit(b_, rm_.Wiz, rm_.Wrz, Faiz_, Farz_, G);
     if (z.fL < 0.85) {
         error(kLal);
         fail();
@@ -294,32 +325,33 @@ void RoomCalc::group(int g) {
     G.Lrz = RoundInt(static_cast<double>(z.Lrz0) * z.fL);
     G.Lt = RoundInt(static_cast<double>(G.Liz) + G.Lrz + G.Lal);
 
-    ZoneOutput inner, edge;
     if (z.inner) {
-        inner = OutputOfZone(b_, rm_.Wiz, dT, rm_.RB, z.Fqiz, z.Aiz, Rup_, Ti, rm_.Ru, rm_.Tu);
+        f.inner = OutputOfZone(b_, rm_.Wiz, dT, rm_.RB, z.Fqiz, z.Aiz, Rup_, Ti, rm_.Ru, rm_.Tu);
         if (rm_.Ru <= 0) {
             error(kRu);
             fail();
         }
     }
     if (z.edge) {
-        edge = OutputOfZone(b_, rm_.Wrz, dT, rm_.RB, z.Fqrz, z.Arz, Rup_, Ti, rm_.Ru, rm_.Tu);
+        f.edge = OutputOfZone(b_, rm_.Wrz, dT, rm_.RB, z.Fqrz, z.Arz, Rup_, Ti, rm_.Ru, rm_.Tu);
         if (rm_.Ru <= 0) {
             error(kRu);
             fail();
         }
     }
-    gr.Qfl = ToSingle(static_cast<double>(inner.Q) + edge.Q);
-    gr.Qu = ToSingle(static_cast<double>(inner.Qu) + edge.Qu);
-    const double Qfl = gr.Qfl;
+    gr.Qfl = ToSingle(static_cast<double>(f.inner.Q) + f.edge.Q);
+    gr.Qu = ToSingle(static_cast<double>(f.inner.Qu) + f.edge.Qu);
     gr.Qal = ToSingle(ConnectionLoss(*zone_, G.Lal, dT, rm_.Wiz, Ti, rm_.Tu));
+    return f;
+}
 
-    // Output of one unit of each slot.
-    float qRa[kSlots] = {0, 0};
-    int nRa = 0;
+// Output of one unit of each slot at the group's conditions; 0 for an empty slot
+// or a type missing from the catalogue.
+RoomCalc::SlotOutputs RoomCalc::unitOutputs(const CircuitGroup& G, float dT) {
+    SlotOutputs u;
     for (int s = 0; s < kSlots; ++s) {
         const RadiatorSlot& sl = G.slot[s];
-        if (sl.Ra > 0) ++nRa;
+        if (sl.Ra > 0) ++u.nRa;
         if (sl.Ra < 1) continue;
         const RadiatorType& t = type(sl.Ra);
         if (t.Qs == 0) {
@@ -327,44 +359,57 @@ void RoomCalc::group(int g) {
             fail();
             continue;
         }
-        qRa[s] = UnitOutput(t, b_.h, sl.fv, G.Tv, G.Tr, dT);
+        u.qRa[s] = UnitOutput(t, b_.h, sl.fv, G.Tv, G.Tr, dT);
     }
+    return u;
+}
 
-    // Sizing of open slots: the last group takes the rest of the room's demand,
-    // any other group an equal share.
+// Sizes the open slots, then the radiator output of one circuit. The last
+// group takes the rest of the room's demand, any other group an equal share.
+void RoomCalc::radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr) {
+    const SlotOutputs u = unitOutputs(G, dT);
+    const double Qfl = gr.Qfl;
     const bool isLast = g == last();
     for (int s = 0; s < kSlots; ++s) {
         RadiatorSlot& sl = G.slot[s];
-        if (qRa[s] == 0 || nRa == 0) continue;
+        if (u.qRa[s] == 0 || u.nRa == 0) continue;
         if (sl.Ra > 0 && sl.x == 0) sl.x = 1;
         if (!(sl.Ra > 0 && sl.L == 0)) continue;
         double Leff;
         if (isLast && s == 1) {
             const RadiatorSlot& s0 = G.slot[0];
-            const double before = rm_.Qsup + G.Ci * (Qfl + static_cast<double>(qRa[0]) * s0.Leff * s0.x);
-            Leff = Div(Div(Div(rm_.Qnet - before, G.Ci), qRa[1]), sl.x);
+            const double before = rm_.Qsup + G.Ci * (Qfl + static_cast<double>(u.qRa[0]) * s0.Leff * s0.x);
+            Leff = Div(Div(Div(rm_.Qnet - before, G.Ci), u.qRa[1]), sl.x);
         } else if (isLast) {
-            Leff = Div(Div(Div(Div(rm_.Qnet - rm_.Qsup, G.Ci) - Qfl, qRa[0]), sl.x), nRa);
+            Leff = Div(Div(Div(Div(rm_.Qnet - rm_.Qsup, G.Ci) - Qfl, u.qRa[0]), sl.x), u.nRa);
         } else {
-            Leff = Div(Div(Div(Div(Div(rm_.Qnet, jmax_), G.Ci), qRa[s]), sl.x), nRa);
+            Leff = Div(Div(Div(Div(Div(rm_.Qnet, jmax_), G.Ci), u.qRa[s]), sl.x), u.nRa);
         }
         sl.Leff = RoundSize(ToSingle(Leff), type(sl.Ra).Le);
     }
-    gr.Qra = ToSingle(static_cast<double>(qRa[0]) * G.slot[0].Leff * G.slot[0].x +
-                      static_cast<double>(qRa[1]) * G.slot[1].Leff * G.slot[1].x);
+    gr.Qra = ToSingle(static_cast<double>(u.qRa[0]) * G.slot[0].Leff * G.slot[0].x +
+                      static_cast<double>(u.qRa[1]) * G.slot[1].Leff * G.slot[1].x);
+}
 
-    const float dTiz = InnerZoneDeltaT(Ti, G.Tv, G.Tr, inner.Q, edge.Q, gr.Qra);
-    G.TFiz = RoundInt(SurfaceTemperature(b_, rm_.Wiz, rm_.RB, Ti, dTiz, z.Aiz));
+void RoomCalc::surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f, const GroupResult& gr) {
+    const double Ti = rm_.Ti;
+    const float dTiz = InnerZoneDeltaT(Ti, G.Tv, G.Tr, f.inner.Q, f.edge.Q, gr.Qra);
+    G.TFiz = RoundInt(SurfaceTemperature(b_, rm_.Wiz, rm_.RB, Ti, dTiz, f.zones.Aiz));
     if (G.TFiz > 26 && G.TFiz > Ti + 6) passNotes_ += kHotSurface.in(lang_);
+}
 
-    // Heat carried by the water of one circuit; the last group carries the rest.
-    const float Qw = ToSingle(isLast ? Div(static_cast<double>(rm_.Qnet) - rm_.Qsup, G.Ci) + gr.Qu + gr.Qal
-                                     : static_cast<double>(gr.Qfl) + gr.Qra + gr.Qu + gr.Qal);
+// Mass flow of one circuit from the heat its water carries; the last group
+// carries the rest of the room's demand.
+void RoomCalc::waterFlow(int g, CircuitGroup& G, const GroupResult& gr) {
+    const float Qw = ToSingle(g == last() ? Div(static_cast<double>(rm_.Qnet) - rm_.Qsup, G.Ci) + gr.Qu + gr.Qal
+                                          : static_cast<double>(gr.Qfl) + gr.Qra + gr.Qu + gr.Qal);
     const bool hasRadiator = G.slot[0].Ra != 0 || G.slot[1].Ra != 0;
     G.mdot = MassFlow(Qw, b_.c, G.Tv, G.Tr, hasRadiator || G.a != 0);
     if (G.mdot < 14 && (G.slot[0].Ra > 0 || G.slot[1].Ra > 0 || G.a > 0) && rm_.Qsup == 0)
         passNotes_ += kSmallFlow.in(lang_);
+}
 
+void RoomCalc::addToRoomSums(const CircuitGroup& G, const CircuitZones& z, const GroupResult& gr) {
     rm_.Qsup = ToSingle(rm_.Qsup + (static_cast<double>(gr.Qfl) + gr.Qra) * G.Ci);
     rm_.Qu = ToSingle(rm_.Qu + static_cast<double>(gr.Qu) * G.Ci);
     rm_.AFtot = ToSingle(rm_.AFtot + (static_cast<double>(z.Aiz) + z.Arz) * G.Ci);
