@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <memory>
 
 #include "core/MainWindow.h"
@@ -10,6 +11,7 @@
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
+#include "rooms/CalculationTraceWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -45,6 +47,22 @@ int main(int argc, char* argv[]) {
         else
             qem::ScreenLinks::openRoomEditor(0);
     });
+    // The calculation trace beside the room editor (F3 there); it follows the
+    // editor's recalculations while it is open.
+    QPointer<qem::CalculationTraceWindow> trace;
+    qem::ScreenLinks::calculationTrace() = [&workspace, &trace](int room) {
+        if (!trace) {
+            trace = new qem::CalculationTraceWindow(*workspace);
+            trace->placeBeside(QApplication::activeWindow());
+        }
+        trace->showRoom(room);
+        trace->show();
+        trace->raise();
+    };
+    qem::ScreenLinks::roomRecalculated() = [&trace](int room) {
+        if (trace) trace->showRoom(room);
+    };
+
     if (!window.startUp(commandLine)) return 1;
     window.show();
     return app.exec();

@@ -79,10 +79,10 @@ constexpr std::array kWords{
     Caption{" or ", {" oder ", " ou "}},
 };
 
-constexpr std::size_t kGroupWidth = 18;
-constexpr std::size_t kStepWidth = 32;
-constexpr std::size_t kNameWidth = 16;
-constexpr std::size_t kValueWidth = 16;
+constexpr std::size_t kGroupWidth = 14;
+constexpr std::size_t kStepWidth = 26;
+constexpr std::size_t kNameWidth = 40;
+constexpr std::size_t kValueWidth = 14;
 
 std::size_t Chars(std::string_view s) {
     std::size_t n = 0;
@@ -105,6 +105,27 @@ std::string RightAligned(const std::string& s, std::size_t width) {
 std::string ValueText(double v) {
     if (!std::isfinite(v)) return NumberTextDouble(v);
     return v == static_cast<double>(static_cast<float>(v)) ? NumberText(static_cast<float>(v)) : NumberTextDouble(v);
+}
+
+// A condition longer than its column, broken at blanks into lines that fit.
+std::vector<std::string> Broken(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t to = text.find(' ', from);
+        if (to == std::string::npos) to = text.size();
+        const std::string word = text.substr(from, to - from);
+        if (!line.empty() && Chars(line) + 1 + Chars(word) >= kNameWidth) {
+            lines.push_back(line);
+            line = "  " + word;  // continued
+        } else {
+            line += (line.empty() ? "" : " ") + word;
+        }
+        from = to + 1;
+    }
+    lines.push_back(line);
+    return lines;
 }
 
 std::string Trimmed(std::string_view s) {
@@ -156,10 +177,13 @@ std::vector<TraceRow> TraceRows(const CalculationTrace& t, Language lang) {
             for (const TraceStep& s : r.steps) {
                 rows.push_back({1, {}, TraceStepCaption(s.key, lang), {}, {}, {}, false});
                 for (const TraceValue& v : s.values) rows.push_back({2, {}, {}, v.name, ValueText(v.value), v.unit, false});
-                for (const TraceCheck& c : s.checks)
-                    rows.push_back({2, {}, {}, TraceConditionText(c.condition, lang),
+                for (const TraceCheck& c : s.checks) {
+                    const std::vector<std::string> lines = Broken(TraceConditionText(c.condition, lang));
+                    for (std::size_t i = 0; i + 1 < lines.size(); ++i) rows.push_back({2, {}, {}, lines[i], {}, {}, false});
+                    rows.push_back({2, {}, {}, lines.back(),
                                     std::string(c.holds ? Tr(lang, "ja", "oui") : Tr(lang, "nein", "non")),
                                     Trimmed(c.message), false});
+                }
                 if (!s.text.empty() || s.key == "presetting")
                     rows.push_back({2, {}, {}, std::string(Tr(lang, "Einstellung", "Réglage")), s.text, {}, false});
                 if (s.stoppedHere)

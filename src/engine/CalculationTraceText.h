@@ -17,8 +17,8 @@ struct TraceRow {
     int level = 0;      // 0 a record (group and pass), 1 a step, 2 a value or check
     std::string group;  // on level 0 rows
     std::string step;   // on level 1 rows
-    std::string name;   // symbol, or the condition of a check
-    std::string value;  // number text, or yes/no of a check
+    std::string name;   // symbol, or the condition of a check (a long one over several rows)
+    std::string value;  // number text, or yes/no of a check (on its last row)
     std::string unit;   // unit symbol, or the message a check gave
     bool stop = false;  // the row telling where an arithmetic failure ended the calculation
 };

@@ -217,10 +217,11 @@ TEST(CalculationTraceText, RowsShowEveryValueInTheLanguage) {
         }
     for (Language lang : {DE, FR}) {
         const std::vector<TraceRow> rows = TraceRows(r.t, lang);
-        std::size_t level2 = 0;
-        for (const TraceRow& row : rows) level2 += row.level == 2;
+        std::size_t valued = 0;
+        for (const TraceRow& row : rows) valued += row.level == 2 && !row.value.empty();
         // Every value and check, plus the presetting line of each group.
-        EXPECT_EQ(level2, values + checks + 1);
+        EXPECT_EQ(valued, values + checks + 1);
+        for (const TraceRow& row : rows) EXPECT_LT(row.name.size(), 48u) << row.name;
         const std::string text = TraceAsText(r.t, lang);
         EXPECT_EQ(text.rfind(TraceHeaderLine(lang), 0), 0u);
         EXPECT_NE(text.find(TraceStepCaption("innerZone", lang)), std::string::npos);
