@@ -158,6 +158,8 @@ private:
     void group(int g, int n);
     float groupTemperatures(CircuitGroup& G);
     FloorOfCircuit floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr);
+    ZoneOutput outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A, const char* Qname,
+                            const char* QuName);
     SlotOutputs unitOutputs(const CircuitGroup& G, float dT);
     void radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr);
     void surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f, const GroupResult& gr);
@@ -471,33 +473,8 @@ RoomCalc::FloorOfCircuit RoomCalc::floorOfCircuit(CircuitGroup& G, float dT, Gro
         value("Lt", G.Lt, "m");
     }
 
-    PofbTerms t;
-    if (z.inner) {
-        step("innerZone");
-        f.inner = OutputOfZone(b_, rm_.Wiz, dT, rm_.RB, z.Fqiz, z.Aiz, Rup_, Ti, rm_.Ru, rm_.Tu, terms(t));
-        if (trace_) {
-            pofb(t, rm_.Wiz, dT, rm_.RB + b_.dRa);
-            value("Qiz", f.inner.Q, "W");
-            value("Quiz", f.inner.Qu, "W");
-        }
-        if (checked("Ru <= 0", rm_.Ru <= 0, &kRu)) {
-            error(kRu);
-            fail();
-        }
-    }
-    if (z.edge) {
-        step("edgeZone");
-        f.edge = OutputOfZone(b_, rm_.Wrz, dT, rm_.RB, z.Fqrz, z.Arz, Rup_, Ti, rm_.Ru, rm_.Tu, terms(t));
-        if (trace_) {
-            pofb(t, rm_.Wrz, dT, rm_.RB + b_.dRa);
-            value("Qrz", f.edge.Q, "W");
-            value("Qurz", f.edge.Qu, "W");
-        }
-        if (checked("Ru <= 0", rm_.Ru <= 0, &kRu)) {
-            error(kRu);
-            fail();
-        }
-    }
+    if (z.inner) f.inner = outputOfZone("innerZone", rm_.Wiz, dT, z.Fqiz, z.Aiz, "Qiz", "Quiz");
+    if (z.edge) f.edge = outputOfZone("edgeZone", rm_.Wrz, dT, z.Fqrz, z.Arz, "Qrz", "Qurz");
     step("floor");
     gr.Qfl = ToSingle(static_cast<double>(f.inner.Q) + f.edge.Q);
     gr.Qu = ToSingle(static_cast<double>(f.inner.Qu) + f.edge.Qu);
@@ -506,6 +483,24 @@ RoomCalc::FloorOfCircuit RoomCalc::floorOfCircuit(CircuitGroup& G, float dT, Gro
     gr.Qal = ToSingle(ConnectionLoss(*zone_, G.Lal, dT, rm_.Wiz, Ti, rm_.Tu));
     value("Qal", gr.Qal, "W");
     return f;
+}
+
+// Upward output and downward flow of one zone of one circuit.
+ZoneOutput RoomCalc::outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A, const char* Qname,
+                                  const char* QuName) {
+    step(key);
+    PofbTerms t;
+    const ZoneOutput o = OutputOfZone(b_, W, dT, rm_.RB, Fq, A, Rup_, rm_.Ti, rm_.Ru, rm_.Tu, terms(t));
+    if (trace_) {
+        pofb(t, W, dT, rm_.RB + b_.dRa);
+        value(Qname, o.Q, "W");
+        value(QuName, o.Qu, "W");
+    }
+    if (checked("Ru <= 0", rm_.Ru <= 0, &kRu)) {
+        error(kRu);
+        fail();
+    }
+    return o;
 }
 
 // Output of one unit of each slot at the group's conditions; 0 for an empty slot
