@@ -53,11 +53,14 @@ constexpr int kMaxPasses = 2;
 bool SlotOpen(const RadiatorSlot& s) { return s.Ra > 0 && s.L == 0; }
 bool SlotSettled(const RadiatorSlot& s) { return s.Ra == 0 || s.L > 0; }
 
+// Instantiated twice from the one source: with Traced false every recording
+// step compiles away, so a calculation without a trace pays nothing for it.
+template <bool Traced>
 class RoomCalc {
 public:
     RoomCalc(Project& p, int R, Language lang, CalculationTrace* trace)
         : p_(p), b_(p.basics), rm_(p.room[R]), lang_(lang), trace_(trace) {
-        if (trace_) trace_->beginCalculation(R);
+        if constexpr (Traced) trace_->beginCalculation(R);
     }
 
     RoomCalcOutcome run() {
@@ -71,7 +74,7 @@ public:
             flushPassNotes();
             fail();
             out_.arithmeticFailure = ArithmeticFailureMessage(e, lang_);
-            if (trace_) trace_->stop(*out_.arithmeticFailure);
+            if constexpr (Traced) trace_->stop(*out_.arithmeticFailure);
         }
         return out_;
     }
@@ -113,33 +116,26 @@ private:
     int last() const { return jmax_ - 1; }
     const RadiatorType& type(int Ra) const { return TypeOf(p_.catalogA, Ra); }
 
-    // The trace: each helper does nothing while no trace is attached, and a
-    // check returns its condition so that it stands where the calculation
-    // tests it. The recording itself is kept out of line, off the hot path.
+    // The trace: each helper does nothing without one, and a check returns its
+    // condition so that it stands where the calculation tests it.
     void record(TraceStage stage, int J, int pass) {
-        if (trace_) [[unlikely]] traceRecord(stage, J, pass);
+        if constexpr (Traced) trace_->record(stage, J, pass);
     }
     void step(const char* key) {
-        if (trace_) [[unlikely]] traceStep(key);
+        if constexpr (Traced) trace_->step(key);
     }
     void value(const char* name, double v, const char* unit = "") {
-        if (trace_) [[unlikely]] traceValue(name, v, unit);
+        if constexpr (Traced) trace_->value(name, v, unit);
     }
     bool checked(const char* condition, bool holds, const TextPair* message = nullptr) {
-        if (trace_) [[unlikely]] traceCheck(condition, holds, message);
+        if constexpr (Traced)
+            trace_->check(condition, holds, message ? std::string(message->in(lang_)) : std::string());
         return holds;
     }
-    [[gnu::cold, gnu::noinline]] void traceRecord(TraceStage stage, int J, int pass) {
-        trace_->record(stage, J, pass);
+    template <typename T>
+    T* terms(T& t) const {
+        return Traced ? &t : nullptr;
     }
-    [[gnu::cold, gnu::noinline]] void traceStep(const char* key) { trace_->step(key); }
-    [[gnu::cold, gnu::noinline]] void traceValue(const char* name, double v, const char* unit) {
-        trace_->value(name, v, unit);
-    }
-    [[gnu::cold, gnu::noinline]] void traceCheck(const char* condition, bool holds, const TextPair* message) {
-        trace_->check(condition, holds, message ? std::string(message->in(lang_)) : std::string());
-    }
-    PofbTerms* terms(PofbTerms& t) const { return trace_ ? &t : nullptr; }
     void pofb(const PofbTerms& t, int W, double dT, double R);
 
     // The floor part of one circuit, as the later steps of its group need it.
@@ -183,7 +179,8 @@ private:
     std::string passNotes_;
 };
 
-[[gnu::cold]] void RoomCalc::pofb(const PofbTerms& t, int W, double dT, double R) {
+template <bool Traced>
+void RoomCalc<Traced>::pofb(const PofbTerms& t, int W, double dT, double R) {
     value("W", W, "mm");
     value("dT", dT, "K");
     value("R", R, "m²K/W");
@@ -199,7 +196,8 @@ private:
     value("q", t.q, "W/m²");
 }
 
-void RoomCalc::calculate() {
+template <bool Traced>
+void RoomCalc<Traced>::calculate() {
     rm_.calcOk = kTrue;
     jmax_ = GroupsInUse(rm_);
 
@@ -240,7 +238,7 @@ void RoomCalc::calculate() {
         step("transitLine");
         PofbTerms t;
         rm_.Qtl = ToSingle(TransitLineOutput(b_, zone_->Wal_tl, rm_.RB, rm_.Ti, rm_.Ltl, terms(t)));
-        if (trace_) {
+        if constexpr (Traced) {
             pofb(t, zone_->Wal_tl, static_cast<float>((static_cast<double>(b_.Tvn) + b_.Trn) / 2 - rm_.Ti),
                  rm_.RB + b_.dRa);
             value("Ltl", rm_.Ltl, "m");
@@ -249,7 +247,7 @@ void RoomCalc::calculate() {
         double Qnet = static_cast<double>(rm_.Qhl) - rm_.Qd - rm_.Qtl;
         if (rm_.Wiz != 0) Qnet -= rm_.Qar;
         rm_.Qnet = ToSingle(Qnet);
-        if (trace_) {
+        if constexpr (Traced) {
             step("demand");
             value("Qhl", rm_.Qhl, "W");
             if (rm_.Wiz != 0) value("Qar", rm_.Qar, "W");
@@ -263,7 +261,7 @@ void RoomCalc::calculate() {
         rm_.Wiz = 0;
         rm_.Wrz = 0;
         for (CircuitGroup& g : rm_.group) g.Lal = 0;
-        if (trace_) {
+        if constexpr (Traced) {
             step("demand");
             value("Qhl", rm_.Qhl, "W");
             value("Qnet", rm_.Qnet, "W");
@@ -284,9 +282,10 @@ void RoomCalc::calculate() {
     judge();
 }
 
-void RoomCalc::inputChecks() {
+template <bool Traced>
+void RoomCalc<Traced>::inputChecks() {
     step("inputs");
-    if (trace_) {
+    if constexpr (Traced) {
         value("Ti", rm_.Ti, "°C");
         value("Qhl", rm_.Qhl, "W");
         value("RB", rm_.RB, "m²K/W");
@@ -332,7 +331,8 @@ void RoomCalc::inputChecks() {
 
 // Pass n over the groups; true when an exchange was made for sizing and a
 // further pass is due.
-bool RoomCalc::pass(int n) {
+template <bool Traced>
+bool RoomCalc<Traced>::pass(int n) {
     rm_.Qsup = 0;
     rm_.Qu = 0;
     rm_.AFtot = 0;
@@ -356,7 +356,7 @@ bool RoomCalc::pass(int n) {
             slotSwap_ = true;
         }
     }
-    if (trace_) {
+    if constexpr (Traced) {
         record(TraceStage::Pass, 0, n);
         step("exchanges");
         checked("group exchanged with the last group", groupSwap_ >= 0);
@@ -383,21 +383,22 @@ bool RoomCalc::pass(int n) {
                 pending = false;
             }
             sl.L = ToSingle(Floor(L * 1000.0 + 0.5) / 1000);
-            if (trace_) {
+            if constexpr (Traced) {
                 value(s == 0 ? "Leff[0]" : "Leff[1]", sl.Leff, "E");
                 value(s == 0 ? "dL[0]" : "dL[1]", type(sl.Ra).dL, "E");
                 value(s == 0 ? "L[0]" : "L[1]", sl.L, "E");
             }
         }
     }
-    if (trace_) {
+    if constexpr (Traced) {
         step("repetition");
         checked("another pass", pending && n < kMaxPasses);
     }
     return pending;
 }
 
-void RoomCalc::group(int g, int n) {
+template <bool Traced>
+void RoomCalc<Traced>::group(int g, int n) {
     CircuitGroup& G = rm_.group[g];
     GroupResult& gr = out_.group[g];
     gr = GroupResult{};
@@ -413,7 +414,8 @@ void RoomCalc::group(int g, int n) {
 
 // Tv held to the nominal flow temperature; dTln of the group, 0 when the
 // temperatures do not allow one.
-float RoomCalc::groupTemperatures(CircuitGroup& G) {
+template <bool Traced>
+float RoomCalc<Traced>::groupTemperatures(CircuitGroup& G) {
     step("temperatures");
     if (checked("Tv > Tvn and Tvn ≠ 0", G.Tv > b_.Tvn && b_.Tvn != 0)) G.Tv = b_.Tvn;
     value("Tv", G.Tv, "°C");
@@ -431,10 +433,11 @@ float RoomCalc::groupTemperatures(CircuitGroup& G) {
 }
 
 // Zones, pipe lengths, upward output, downward flow and connection loss of one circuit.
-RoomCalc::FloorOfCircuit RoomCalc::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr) {
+template <bool Traced>
+auto RoomCalc<Traced>::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr) -> FloorOfCircuit {
     const double Ti = rm_.Ti;
     step("zones");
-    if (trace_) {
+    if constexpr (Traced) {
         value("a", G.a, "m");
         value("b", G.b, "m");
         value("arz", G.arz, "m");
@@ -451,7 +454,7 @@ RoomCalc::FloorOfCircuit RoomCalc::floorOfCircuit(CircuitGroup& G, float dT, Gro
 
     FloorOfCircuit f;
     const CircuitZones& z = f.zones = ZonesOfCircuit(b_, rm_.Wiz, rm_.Wrz, Faiz_, Farz_, G);
-    if (trace_) {
+    if constexpr (Traced) {
         value("Aiz", z.Aiz, "m²");
         value("Arz", z.Arz, "m²");
         value("Liz0", z.Liz0, "m");
@@ -467,7 +470,7 @@ RoomCalc::FloorOfCircuit RoomCalc::floorOfCircuit(CircuitGroup& G, float dT, Gro
     G.Liz = RoundInt(static_cast<double>(z.Liz0) * z.fL);
     G.Lrz = RoundInt(static_cast<double>(z.Lrz0) * z.fL);
     G.Lt = RoundInt(static_cast<double>(G.Liz) + G.Lrz + G.Lal);
-    if (trace_) {
+    if constexpr (Traced) {
         value("Liz", G.Liz, "m");
         value("Lrz", G.Lrz, "m");
         value("Lt", G.Lt, "m");
@@ -486,12 +489,13 @@ RoomCalc::FloorOfCircuit RoomCalc::floorOfCircuit(CircuitGroup& G, float dT, Gro
 }
 
 // Upward output and downward flow of one zone of one circuit.
-ZoneOutput RoomCalc::outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A, const char* Qname,
+template <bool Traced>
+ZoneOutput RoomCalc<Traced>::outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A, const char* Qname,
                                   const char* QuName) {
     step(key);
     PofbTerms t;
     const ZoneOutput o = OutputOfZone(b_, W, dT, rm_.RB, Fq, A, Rup_, rm_.Ti, rm_.Ru, rm_.Tu, terms(t));
-    if (trace_) {
+    if constexpr (Traced) {
         pofb(t, W, dT, rm_.RB + b_.dRa);
         value(Qname, o.Q, "W");
         value(QuName, o.Qu, "W");
@@ -505,7 +509,8 @@ ZoneOutput RoomCalc::outputOfZone(const char* key, int16_t& W, float dT, float F
 
 // Output of one unit of each slot at the group's conditions; 0 for an empty slot
 // or a type missing from the catalogue.
-RoomCalc::SlotOutputs RoomCalc::unitOutputs(const CircuitGroup& G, float dT) {
+template <bool Traced>
+auto RoomCalc<Traced>::unitOutputs(const CircuitGroup& G, float dT) -> SlotOutputs {
     SlotOutputs u;
     for (int s = 0; s < kSlots; ++s) {
         const RadiatorSlot& sl = G.slot[s];
@@ -513,7 +518,7 @@ RoomCalc::SlotOutputs RoomCalc::unitOutputs(const CircuitGroup& G, float dT) {
         if (sl.Ra < 1) continue;
         step(s == 0 ? "radiator0" : "radiator1");
         const RadiatorType& t = type(sl.Ra);
-        if (trace_) {
+        if constexpr (Traced) {
             value("Ra", sl.Ra);
             value("x", sl.x);
             value("fv", sl.fv, "%");
@@ -525,8 +530,8 @@ RoomCalc::SlotOutputs RoomCalc::unitOutputs(const CircuitGroup& G, float dT) {
             continue;
         }
         UnitOutputTerms ut;
-        u.qRa[s] = UnitOutput(t, b_.h, sl.fv, G.Tv, G.Tr, dT, trace_ ? &ut : nullptr);
-        if (trace_) {
+        u.qRa[s] = UnitOutput(t, b_.h, sl.fv, G.Tv, G.Tr, dT, terms(ut));
+        if constexpr (Traced) {
             value("nR", ut.nR);
             value("minR", ut.minR);
             value("fH", ut.fH);
@@ -540,7 +545,8 @@ RoomCalc::SlotOutputs RoomCalc::unitOutputs(const CircuitGroup& G, float dT) {
 
 // Sizes the open slots, then the radiator output of one circuit. The last
 // group takes the rest of the room's demand, any other group an equal share.
-void RoomCalc::radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr) {
+template <bool Traced>
+void RoomCalc<Traced>::radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr) {
     const SlotOutputs u = unitOutputs(G, dT);
     const double Qfl = gr.Qfl;
     const bool isLast = g == last();
@@ -564,7 +570,7 @@ void RoomCalc::radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult&
             Leff = Div(Div(Div(Div(Div(rm_.Qnet, jmax_), G.Ci), u.qRa[s]), sl.x), u.nRa);
         }
         sl.Leff = RoundSize(ToSingle(Leff), type(sl.Ra).Le);
-        if (trace_) {
+        if constexpr (Traced) {
             value("Qnet", rm_.Qnet, "W");
             value("Qsup", rm_.Qsup, "W");
             value("Ci", G.Ci);
@@ -580,14 +586,15 @@ void RoomCalc::radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult&
     value("Qra", gr.Qra, "W");
 }
 
-void RoomCalc::surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f, const GroupResult& gr) {
+template <bool Traced>
+void RoomCalc<Traced>::surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f, const GroupResult& gr) {
     const double Ti = rm_.Ti;
     step("surface");
     float Tiz = 0;
-    const float dTiz = InnerZoneDeltaT(Ti, G.Tv, G.Tr, f.inner.Q, f.edge.Q, gr.Qra, trace_ ? &Tiz : nullptr);
+    const float dTiz = InnerZoneDeltaT(Ti, G.Tv, G.Tr, f.inner.Q, f.edge.Q, gr.Qra, terms(Tiz));
     PofbTerms t;
     G.TFiz = RoundInt(SurfaceTemperature(b_, rm_.Wiz, rm_.RB, Ti, dTiz, f.zones.Aiz, terms(t)));
-    if (trace_) {
+    if constexpr (Traced) {
         value("Tiz", Tiz, "°C");
         value("dTiz", dTiz, "K");
         if (f.zones.Aiz > 0) pofb(t, rm_.Wiz, dTiz, rm_.RB + b_.dRa);
@@ -599,13 +606,14 @@ void RoomCalc::surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f, cons
 
 // Mass flow of one circuit from the heat its water carries; the last group
 // carries the rest of the room's demand.
-void RoomCalc::waterFlow(int g, CircuitGroup& G, const GroupResult& gr) {
+template <bool Traced>
+void RoomCalc<Traced>::waterFlow(int g, CircuitGroup& G, const GroupResult& gr) {
     step("massFlow");
     const float Qw = ToSingle(g == last() ? Div(static_cast<double>(rm_.Qnet) - rm_.Qsup, G.Ci) + gr.Qu + gr.Qal
                                           : static_cast<double>(gr.Qfl) + gr.Qra + gr.Qu + gr.Qal);
     const bool hasRadiator = G.slot[0].Ra != 0 || G.slot[1].Ra != 0;
     G.mdot = MassFlow(Qw, b_.c, G.Tv, G.Tr, hasRadiator || G.a != 0);
-    if (trace_) {
+    if constexpr (Traced) {
         value("Qw", Qw, "W");
         value("c", b_.c, "J/kgK");
         value("mdot", G.mdot, "kg/h");
@@ -615,14 +623,15 @@ void RoomCalc::waterFlow(int g, CircuitGroup& G, const GroupResult& gr) {
         passNotes_ += kSmallFlow.in(lang_);
 }
 
-void RoomCalc::addToRoomSums(const CircuitGroup& G, const CircuitZones& z, const GroupResult& gr) {
+template <bool Traced>
+void RoomCalc<Traced>::addToRoomSums(const CircuitGroup& G, const CircuitZones& z, const GroupResult& gr) {
     step("sums");
     rm_.Qsup = ToSingle(rm_.Qsup + (static_cast<double>(gr.Qfl) + gr.Qra) * G.Ci);
     rm_.Qu = ToSingle(rm_.Qu + static_cast<double>(gr.Qu) * G.Ci);
     rm_.AFtot = ToSingle(rm_.AFtot + (static_cast<double>(z.Aiz) + z.Arz) * G.Ci);
     Sfl_ = ToSingle(Sfl_ + static_cast<double>(gr.Qfl) * G.Ci);
     Sra_ = ToSingle(Sra_ + static_cast<double>(gr.Qra) * G.Ci);
-    if (trace_) {
+    if constexpr (Traced) {
         value("Ci", G.Ci);
         value("Qsup", rm_.Qsup, "W");
         value("Qu", rm_.Qu, "W");
@@ -632,7 +641,8 @@ void RoomCalc::addToRoomSums(const CircuitGroup& G, const CircuitZones& z, const
     }
 }
 
-void RoomCalc::hydraulics() {
+template <bool Traced>
+void RoomCalc<Traced>::hydraulics() {
     for (int g = 0; g < jmax_; ++g) {
         CircuitGroup& G = rm_.group[g];
         GroupResult& gr = out_.group[g];
@@ -645,7 +655,7 @@ void RoomCalc::hydraulics() {
         gr.dpRa = l.dpRa;
         gr.dpr = l.dpr;
         G.dpo = l.dpo;
-        if (trace_) {
+        if constexpr (Traced) {
             value("mdot", G.mdot, "kg/h");
             value("v", l.v, "m/s");
             value("pdyn", l.pdyn, "Pa");
@@ -669,8 +679,8 @@ void RoomCalc::hydraulics() {
         step("kv");
         bool covered = true;
         float dpv = 0;
-        G.kv1 = PresettingKv(b_, l, covered, trace_ ? &dpv : nullptr);
-        if (trace_) {
+        G.kv1 = PresettingKv(b_, l, covered, terms(dpv));
+        if constexpr (Traced) {
             value("dp", b_.dp, "Pa");
             if (b_.dp > 0) value("dpv", dpv, "Pa");
         }
@@ -679,7 +689,7 @@ void RoomCalc::hydraulics() {
             failHydraulics();
         }
         value("kv1", G.kv1, "m³/h");
-        if (trace_) {
+        if constexpr (Traced) {
             step("presetting");
             const PresettingChoice c = ChoosePresetting(p_.valve, G);
             value(p_.valve.byMassFlow != 0 ? "mdot" : "kv1", c.x, p_.valve.byMassFlow != 0 ? "kg/h" : "m³/h");
@@ -692,12 +702,13 @@ void RoomCalc::hydraulics() {
     }
 }
 
-void RoomCalc::judge() {
+template <bool Traced>
+void RoomCalc<Traced>::judge() {
     record(TraceStage::Judgement, 0, 0);
     step("share");
     const double total = static_cast<double>(Sra_) + Sfl_;
     rm_.QraShare = total == 0 ? 0 : RoundInt(100 * Sra_ / total);
-    if (trace_) {
+    if constexpr (Traced) {
         value("Sfl", Sfl_, "W");
         value("Sra", Sra_, "W");
         value("QraShare", rm_.QraShare, "%");
@@ -755,7 +766,7 @@ void RoomCalc::judge() {
     for (int g = 0; g < jmax_; ++g) {
         for (const RadiatorSlot& s : rm_.group[g].slot) {
             if (static_cast<double>(s.Leff) * type(s.Ra).Me > 100) {
-                if (trace_) {
+                if constexpr (Traced) {
                     step("weight");
                     value("J", g + 1);
                     value("Leff·Me", static_cast<double>(s.Leff) * type(s.Ra).Me, "kg");
@@ -784,7 +795,8 @@ void RebuildZoneAssignment(Project& p) {
 
 RoomCalcOutcome NcalcRaAssigned(Project& p, int R, Language lang, CalculationTrace* trace) {
     if (!ValidRoom(R)) return {};
-    return RoomCalc(p, R, lang, trace).run();
+    if (trace) return RoomCalc<true>(p, R, lang, trace).run();
+    return RoomCalc<false>(p, R, lang, nullptr).run();
 }
 
 RoomCalcOutcome NcalcRaAssigned(Project& p, int R, Language lang) { return NcalcRaAssigned(p, R, lang, nullptr); }
