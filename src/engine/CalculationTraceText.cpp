@@ -55,7 +55,7 @@ constexpr std::array kSteps{
     Caption{"failure", {"Abbruch", "Interruption"}},
 };
 
-// Conditions that are sentences; the others are symbols joined by and/or.
+// Conditions and names that are words; the others are symbols joined by and/or.
 constexpr std::array kSentences{
     Caption{"group exchanged with the last group",
             {"Gruppe mit der letzten vertauscht", "Groupe échangé avec le dernier"}},
@@ -70,6 +70,9 @@ constexpr std::array kSentences{
              "dernier groupe, corps 0 : reste après plancher, divisé par nRa"}},
     Caption{"earlier group: an equal share of Qnet",
             {"frühere Gruppe: gleicher Anteil an Qnet", "groupe précédent : part égale de Qnet"}},
+    Caption{"valveStep", {"Ventilstufe", "Position de la vanne"}},
+    Caption{"upTo", {"bis", "jusqu'à"}},
+    Caption{"Leff computed", {"Leff berechnet", "Leff calculé"}},
 };
 
 constexpr std::array kWords{
@@ -176,7 +179,8 @@ std::vector<TraceRow> TraceRows(const CalculationTrace& t, Language lang) {
             rows.push_back({0, TraceRecordCaption(r, lang), {}, {}, {}, {}, false});
             for (const TraceStep& s : r.steps) {
                 rows.push_back({1, {}, TraceStepCaption(s.key, lang), {}, {}, {}, false});
-                for (const TraceValue& v : s.values) rows.push_back({2, {}, {}, v.name, ValueText(v.value), v.unit, false});
+                for (const TraceValue& v : s.values)
+                    rows.push_back({2, {}, {}, TraceConditionText(v.name, lang), ValueText(v.value), v.unit, false});
                 for (const TraceCheck& c : s.checks) {
                     const std::vector<std::string> lines = Broken(TraceConditionText(c.condition, lang));
                     for (std::size_t i = 0; i + 1 < lines.size(); ++i) rows.push_back({2, {}, {}, lines[i], {}, {}, false});

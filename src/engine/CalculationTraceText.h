@@ -26,7 +26,7 @@ struct TraceRow {
 // Caption of a step key and of a record, in the language.
 std::string TraceStepCaption(const std::string& key, Language lang);
 std::string TraceRecordCaption(const TraceRecord& r, Language lang);
-// A check's condition with its words in the language.
+// A check's condition or a value's name with its words in the language.
 std::string TraceConditionText(const std::string& condition, Language lang);
 
 // Rows in calculation order: the optimisation's steps first, when it ran.

@@ -231,6 +231,8 @@ TEST(CalculationTraceText, RowsShowEveryValueInTheLanguage) {
     EXPECT_EQ(TraceStepCaption("innerZone", FR), "Zone intérieure");
     EXPECT_EQ(TraceConditionText("Tv <= Tr or Tr <= Ti", FR), "Tv <= Tr ou Tr <= Ti");
     EXPECT_EQ(TraceConditionText("Wiz > 0 and a·b <= 0 in all groups", DE), "Wiz > 0 und a·b <= 0 in allen Gruppen");
+    EXPECT_EQ(TraceConditionText("valveStep", FR), "Position de la vanne");
+    EXPECT_EQ(TraceConditionText("dTln", FR), "dTln");
 }
 
 TEST(CalculationTraceText, TraceOnCopyLeavesTheRecordsAlone) {
