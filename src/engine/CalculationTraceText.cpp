@@ -183,7 +183,8 @@ std::vector<TraceRow> TraceRows(const CalculationTrace& t, Language lang) {
                     rows.push_back({2, {}, {}, TraceConditionText(v.name, lang), ValueText(v.value), v.unit, false});
                 for (const TraceCheck& c : s.checks) {
                     const std::vector<std::string> lines = Broken(TraceConditionText(c.condition, lang));
-                    for (std::size_t i = 0; i + 1 < lines.size(); ++i) rows.push_back({2, {}, {}, lines[i], {}, {}, false});
+                    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+                        rows.push_back({2, {}, {}, lines[i], {}, {}, false});
                     rows.push_back({2, {}, {}, lines.back(),
                                     std::string(c.holds ? Tr(lang, "ja", "oui") : Tr(lang, "nein", "non")),
                                     Trimmed(c.message), false});

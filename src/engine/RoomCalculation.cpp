@@ -148,19 +148,23 @@ private:
         int nRa = 0;                 // slots holding a radiator
     };
 
+    // The steps of a group are inlined into it, as the one function they were
+    // split from: the room calculation is the hot path of every recalculation.
     void calculate();
     void inputChecks();
     bool pass(int n);
     void group(int g, int n);
-    float groupTemperatures(CircuitGroup& G);
-    FloorOfCircuit floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr);
-    ZoneOutput outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A, const char* Qname,
-                            const char* QuName);
-    SlotOutputs unitOutputs(const CircuitGroup& G, float dT);
-    void radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr);
-    void surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f, const GroupResult& gr);
-    void waterFlow(int g, CircuitGroup& G, const GroupResult& gr);
-    void addToRoomSums(const CircuitGroup& G, const CircuitZones& z, const GroupResult& gr);
+    [[gnu::always_inline]] inline float groupTemperatures(CircuitGroup& G);
+    [[gnu::always_inline]] inline FloorOfCircuit floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr);
+    [[gnu::always_inline]] inline ZoneOutput outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A,
+                                                   const char* Qname, const char* QuName);
+    [[gnu::always_inline]] inline SlotOutputs unitOutputs(const CircuitGroup& G, float dT);
+    [[gnu::always_inline]] inline void radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr);
+    [[gnu::always_inline]] inline void surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f,
+                                                          const GroupResult& gr);
+    [[gnu::always_inline]] inline void waterFlow(int g, CircuitGroup& G, const GroupResult& gr);
+    [[gnu::always_inline]] inline void addToRoomSums(const CircuitGroup& G, const CircuitZones& z,
+                                                     const GroupResult& gr);
     void hydraulics();
     void judge();
 
