@@ -16,6 +16,7 @@
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
+#include "rooms/CalculationTraceWindow.h"
 #include "rooms/RoomEditorScreen.h"
 #include "texts/ObjectTextsScreen.h"
 
@@ -101,6 +102,22 @@ int main(int argc, char* argv[]) {
                                              [&window](const std::string& path) { window.importFrom(path); });
         });
         if (auto* editor = qobject_cast<qem::RoomEditorScreen*>(roomEditor.data())) editor->openOnRoom(room);
+    };
+
+    // The calculation trace beside the room editor (F3 there); it follows the
+    // editor's recalculations while it is open.
+    QPointer<qem::CalculationTraceWindow> trace;
+    qem::ScreenLinks::calculationTrace() = [&workspace, &trace](int room) {
+        if (!trace) {
+            trace = new qem::CalculationTraceWindow(*workspace);
+            trace->placeBeside(QApplication::activeWindow());
+        }
+        trace->showRoom(room);
+        trace->show();
+        trace->raise();
+    };
+    qem::ScreenLinks::roomRecalculated() = [&trace](int room) {
+        if (trace) trace->showRoom(room);
     };
 
     if (!window.startUp(commandLine)) return 1;

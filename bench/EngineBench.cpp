@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "BenchProject.h"
+#include "engine/CalculationTraceText.h"
 #include "engine/FloorModel.h"
 #include "engine/RoomCalculation.h"
 
@@ -34,6 +35,17 @@ void BM_NcalcRa(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NcalcRa)->Unit(benchmark::kMicrosecond);
+
+// What the open "Rechenweg" window costs after each recalculation in the
+// editor: the project copied and the room recalculated with the trace.
+void BM_TraceRoomOnCopy(benchmark::State& state) {
+    auto p = Filled();
+    for (auto _ : state) {
+        CalculationTrace t = TraceRoomOnCopy(*p, 2500, Language::German);
+        benchmark::DoNotOptimize(t.records.data());
+    }
+}
+BENCHMARK(BM_TraceRoomOnCopy)->Unit(benchmark::kMillisecond);
 
 void BM_POFB(benchmark::State& state) {
     auto p = std::make_unique<Project>();

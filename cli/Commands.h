@@ -14,5 +14,6 @@ using Args = std::vector<std::string>;  // the command's own arguments (after it
 int RunShow(const Args& args);
 int RunCalc(const Args& args);
 int RunReport(const Args& args);
+int RunTrace(const Args& args);
 
 }  // namespace qem::cli

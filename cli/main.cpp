@@ -19,6 +19,8 @@ const char* kUsage =
     "                [--format pdf|txt] [--settings USERF.txt] [--date \"dd.mm.yyyy hh:mm\"]\n"
     "                [--lang de|fr] -o OUT\n"
     "      write a report as PDF or text\n"
+    "  qem-cli trace PROJECT.dq --room R [--lang de|fr]\n"
+    "      recalculate one room and print every intermediate value of its calculation as JSON\n"
     "  qem-cli --help, qem-cli COMMAND --help\n"
     "\n"
     "Exit status: 0 done, 1 usage error, 2 a file could not be read or written, 3 a report was refused.\n";
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     if (command == "show") return qem::cli::RunShow(args);
     if (command == "calc") return qem::cli::RunCalc(args);
     if (command == "report") return qem::cli::RunReport(args);
+    if (command == "trace") return qem::cli::RunTrace(args);
     std::fprintf(stderr, "qem-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return qem::cli::kUsage;
 }

@@ -55,11 +55,15 @@ struct RoomFailure {
     std::string message;  // "Fehler " & description
 };
 
+// The plain calculation of one room whose zone is already assigned.
+inline const RoomCalculator kAssignedRoomCalculation =
+    static_cast<RoomCalcOutcome (*)(Project&, int, Language)>(NcalcRaAssigned);
+
 // Recalculates every room that needs it, in ascending order. An arithmetic
 // failure ends only that room's calculation and is collected. The zone of every
 // room is assigned once beforehand: the zone table does not change during the
 // run, and a rebuild per room would make a commit grow with the square of the rooms.
-std::vector<RoomFailure> RecalculateRooms(Project& p, Language lang, const RoomCalculator& calc = NcalcRaAssigned);
+std::vector<RoomFailure> RecalculateRooms(Project& p, Language lang, const RoomCalculator& calc = kAssignedRoomCalculation);
 
 struct BasicsCommitOutcome {
     BasicsCheckOutcome check;
@@ -71,6 +75,6 @@ struct BasicsCommitOutcome {
 // the check, then change detection (Project.changed, every Room.calcOk and
 // BuildingResults.valid), Tvn propagation and the recalculation of the rooms.
 BasicsCommitOutcome CommitBasics(Project& p, const BasicsSession& s, Language lang,
-                                 const RoomCalculator& calc = NcalcRaAssigned);
+                                 const RoomCalculator& calc = kAssignedRoomCalculation);
 
 }  // namespace qem

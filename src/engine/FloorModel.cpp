@@ -8,7 +8,7 @@ namespace {
 constexpr double kSurface = 1 / 10.8;  // W/m²K of the heat transfer at the floor surface, inverted
 }
 
-float POFB(const Basics& b, int16_t& W, float dT, float R) {
+float POFB(const Basics& b, int16_t& W, float dT, float R, PofbTerms* terms) {
     if (W < 0) W = 0;
     const float T = W < 376 ? ToSingle(W / 1000.0) : 0.375f;
     const float aB = b.LamU != 0 ? ToSingle(Div(kSurface + 0.045, kSurface + Div(0.045, b.LamU) + R)) : 0.0f;
@@ -28,6 +28,7 @@ float POFB(const Basics& b, int16_t& W, float dT, float R) {
     }
     float q = ToSingle(B * factors * dT);
     if (W > 375) q = ToSingle(q * 375.0 / W);
+    if (terms) *terms = {T, aB, aT, mT, aU, mU, aD, mD, B, q};
     return q;
 }
 
@@ -76,33 +77,35 @@ float ConnectionLoss(const Zone& z, int16_t Lal, double dT, int16_t Wiz, double 
 }
 
 ZoneOutput OutputOfZone(const Basics& b, int16_t& W, double dT, float RB, float Fq, float A, float rup,
-                        double Ti, double Ru, double Tu) {
+                        double Ti, double Ru, double Tu, PofbTerms* terms) {
     ZoneOutput o;
-    o.q = POFB(b, W, static_cast<float>(dT), RB + b.dRa);
+    o.q = POFB(b, W, static_cast<float>(dT), RB + b.dRa, terms);
     o.Q = ToSingle(static_cast<double>(o.q) * Fq * A);
     // The pipe plane at Ti + Rup·q drives the downward flow through Ru.
     if (Ru > 0) o.Qu = ToSingle((static_cast<double>(Fq) * A / Ru) * (Ti + static_cast<double>(rup) * o.q - Tu));
     return o;
 }
 
-float TransitLineOutput(const Basics& b, int16_t& Wal_tl, float RB, double Ti, double Ltl) {
+float TransitLineOutput(const Basics& b, int16_t& Wal_tl, float RB, double Ti, double Ltl, PofbTerms* terms) {
     const double dT = (static_cast<double>(b.Tvn) + b.Trn) / 2 - Ti;
-    const double q = POFB(b, Wal_tl, static_cast<float>(dT), RB + b.dRa);
+    const double q = POFB(b, Wal_tl, static_cast<float>(dT), RB + b.dRa, terms);
     return ToSingle(q * Ltl * Wal_tl / 1000.0);
 }
 
-float InnerZoneDeltaT(double Ti, double Tv, double Tr, float Qiz, float Qrz, float Qra) {
+float InnerZoneDeltaT(double Ti, double Tv, double Tr, float Qiz, float Qrz, float Qra, float* TizOut) {
     const float Qtot = ToSingle(static_cast<double>(Qiz) + Qrz + Qra);
     const float Tiz = Qtot > 0 ? ToSingle(Tr + (Tv - Tr) * Qiz / Qtot) : 0.0f;
+    if (TizOut) *TizOut = Tiz;
     if (Tiz == Tr || Tr == Ti) return 0;
     const double ratio = (Tiz - Ti) / (Tr - Ti);
     if (!(ratio > 0)) return 0;
     return ToSingle(Div(Tiz - Tr, Log(ratio)));
 }
 
-double SurfaceTemperature(const Basics& b, int16_t& Wiz, float RB, double Ti, float dTiz, double Aiz) {
+double SurfaceTemperature(const Basics& b, int16_t& Wiz, float RB, double Ti, float dTiz, double Aiz,
+                          PofbTerms* terms) {
     if (!(Aiz > 0)) return 0;
-    return Ti + (kSurface + b.dRa) * POFB(b, Wiz, dTiz, RB + b.dRa);
+    return Ti + (kSurface + b.dRa) * POFB(b, Wiz, dTiz, RB + b.dRa, terms);
 }
 
 }  // namespace qem

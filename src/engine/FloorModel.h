@@ -11,10 +11,19 @@
 
 namespace qem {
 
+// The intermediate values of one POFB evaluation, for the calculation trace.
+struct PofbTerms {
+    float T = 0;  // spacing, m
+    float aB = 0, aT = 0, mT = 0, aU = 0, mU = 0, aD = 0, mD = 0;
+    float B = 0;  // W/m²K
+    float q = 0;  // W/m²
+};
+
 // Heat flux density (W/m²) of spacing W (mm), temperature difference dT (K) and
 // covering resistance R (m²K/W, including dRa). A negative W is taken as 0 and
-// the caller's variable is set to 0 as well.
-float POFB(const Basics& b, int16_t& W, float dT, float R);
+// the caller's variable is set to 0 as well. `terms`, when given, receives the
+// intermediate values.
+float POFB(const Basics& b, int16_t& W, float dT, float R, PofbTerms* terms = nullptr);
 
 // Area utilisation factor of spacing W: Fa0 + (Fa300 - Fa0)/300·W, at most 1.
 float Fa(const Basics& b, double W);
@@ -48,16 +57,19 @@ struct ZoneOutput {
 };
 // Ru <= 0 gives Qu = 0; the caller reports it.
 ZoneOutput OutputOfZone(const Basics& b, int16_t& W, double dT, float RB, float Fq, float A, float Rup,
-                        double Ti, double Ru, double Tu);
+                        double Ti, double Ru, double Tu, PofbTerms* terms = nullptr);
 
 // Transit lines crossing the room, W.
-float TransitLineOutput(const Basics& b, int16_t& Wal_tl, float RB, double Ti, double Ltl);
+float TransitLineOutput(const Basics& b, int16_t& Wal_tl, float RB, double Ti, double Ltl,
+                        PofbTerms* terms = nullptr);
 
 // Inner-zone log mean temperature difference once the radiators of the
-// circuit are known (the inner zone sits at the return end).
-float InnerZoneDeltaT(double Ti, double Tv, double Tr, float Qiz, float Qrz, float Qra);
+// circuit are known (the inner zone sits at the return end). `Tiz`, when
+// given, receives the water temperature at the inner zone's entry.
+float InnerZoneDeltaT(double Ti, double Tv, double Tr, float Qiz, float Qrz, float Qra, float* Tiz = nullptr);
 
 // Inner-zone surface temperature, not yet rounded; 0 when Aiz is 0.
-double SurfaceTemperature(const Basics& b, int16_t& Wiz, float RB, double Ti, float dTiz, double Aiz);
+double SurfaceTemperature(const Basics& b, int16_t& Wiz, float RB, double Ti, float dTiz, double Aiz,
+                          PofbTerms* terms = nullptr);
 
 }  // namespace qem

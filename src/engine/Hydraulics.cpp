@@ -43,7 +43,11 @@ PressureLosses CircuitLosses(const Basics& b, float kvs1, float kvs3, const Radi
         pdyn = ToSingle(rho / 2 * v * v);
         const float Re = ToSingle(v * d * rho / b.eta);
         lambda = FrictionFactor(Re, b.k, Di);
+        l.v = v;
+        l.Re = Re;
     }
+    l.pdyn = pdyn;
+    l.lambda = lambda;
     if (rho > 0) l.V = ToSingle(g.mdot / rho);
     if (Di > 0 && rho > 0 && kvs1 > 0 && b.kvs2 > 0 && kvs3 > 0) {
         // kv is defined against 1000 kg/m³ and 1 bar.
@@ -68,10 +72,11 @@ PressureLosses CircuitLosses(const Basics& b, float kvs1, float kvs3, const Radi
     return l;
 }
 
-float PresettingKv(const Basics& b, const PressureLosses& l, bool& covered) {
+float PresettingKv(const Basics& b, const PressureLosses& l, bool& covered, float* dpvOut) {
     covered = true;
     if (b.dp <= 0) return 0;
     const float dpv = ToSingle(static_cast<double>(b.dp) - l.dp2 - l.dp3 - l.dpRa - l.dpr);
+    if (dpvOut) *dpvOut = dpv;
     if (dpv < l.dp1o) {
         covered = false;
         return 0;

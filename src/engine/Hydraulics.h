@@ -20,6 +20,11 @@ struct PressureLosses {
     float dp1o = 0, dp2 = 0, dp3 = 0, dpRa = 0, dpr = 0;
     float dpo = 0;
     float V = 0;  // m³/h
+    // The flow state the losses come from.
+    float v = 0;       // m/s
+    float pdyn = 0;    // Pa
+    float Re = 0;
+    float lambda = 0;
 };
 
 // Losses of one circuit of group g (after the last pass).
@@ -28,6 +33,7 @@ PressureLosses CircuitLosses(const Basics& b, float kvs1, float kvs3, const Radi
 
 // Presetting-valve kv; `covered` false when the distributor cannot drive the
 // circuit even with the valve fully open (kv1 is then 0).
-float PresettingKv(const Basics& b, const PressureLosses& l, bool& covered);
+// `dpv`, when given, receives the pressure left for the presetting valve.
+float PresettingKv(const Basics& b, const PressureLosses& l, bool& covered, float* dpv = nullptr);
 
 }  // namespace qem

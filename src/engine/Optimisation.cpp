@@ -1,6 +1,7 @@
 #include "engine/Optimisation.h"
 
 #include <array>
+#include <string>
 
 #include "core/Format.h"
 
@@ -8,19 +9,41 @@ namespace qem {
 
 float StepTr(float Tr, double step) { return static_cast<float>(Floor((Tr + step) * 100 + 0.5) / 100); }
 
-OptimisationOutcome OptimiseReturnTemperatures(Project& p, int R, Language lang) {
+namespace {
+
+OptimisationOutcome Optimise(Project& p, int R, Language lang, CalculationTrace* trace) {
     OptimisationOutcome o;
     if (R < 1 || R > kMaxRoom) return o;
+    if (trace) {
+        trace->beginCalculation(R);
+        trace->optimisation.clear();
+    }
     Room& rm = p.room[R];
     std::array<float, kGroups> before{};
     for (int g = 0; g < kGroups; ++g) before[g] = rm.group[g].Tr;
-    const int jmax = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
+    const int jmax = GroupsInUse(rm);
 
     // The zone table stays as it is while Tr is tried out.
     RebuildZoneAssignment(p);
-    auto calc = [&] {
-        o.last = NcalcRaAssigned(p, R, lang);
+    // Each calculation is traced in full; the step before it is recorded with
+    // the values that decided it.
+    auto calc = [&](const char* why, int iteration) {
+        if (trace) {
+            OptimisationTraceScope scope(trace);
+            trace->record(TraceStage::Optimisation, 0, iteration);
+            trace->step(why);
+            for (int g = 0; g < jmax; ++g) trace->value("Tr J=" + std::to_string(g + 1), rm.group[g].Tr, "°C");
+        }
+        o.last = NcalcRaAssigned(p, R, lang, trace);
         ++o.calculations;
+        if (trace) {
+            OptimisationTraceScope scope(trace);
+            trace->step("result");
+            trace->value("Qnet", rm.Qnet, "W");
+            trace->value("Qsup", rm.Qsup, "W");
+            trace->check("outputOk", o.last.outputOk);
+            trace->check("hydraulicsOk", o.last.hydraulicsOk);
+        }
         return !o.last.arithmeticFailure.has_value();
     };
     auto finish = [&] {
@@ -29,17 +52,17 @@ OptimisationOutcome OptimiseReturnTemperatures(Project& p, int R, Language lang)
         return o;
     };
 
-    if (!calc()) return finish();
+    if (!calc("calculation", 0)) return finish();
 
     if (o.last.outputOk && rm.Qnet > 0 && rm.Qsup > 0) {
         for (int it = 0; it < 80 && rm.Qsup > rm.Qnet + 10.0; ++it) {
             for (int g = 0; g < jmax; ++g)
                 if (rm.group[g].Tr > rm.Ti + 0.71) rm.group[g].Tr = StepTr(rm.group[g].Tr, -0.2);
-            if (!calc()) return finish();
+            if (!calc("lowering", it + 1)) return finish();
             if (!o.last.outputOk) {
                 // One step back, in every group.
                 for (int g = 0; g < jmax; ++g) rm.group[g].Tr = StepTr(rm.group[g].Tr, 0.2);
-                if (!calc()) return finish();
+                if (!calc("stepBack", it + 1)) return finish();
                 break;
             }
         }
@@ -51,10 +74,20 @@ OptimisationOutcome OptimiseReturnTemperatures(Project& p, int R, Language lang)
                 CircuitGroup& G = rm.group[g];
                 if (G.Tr < G.Tv - 1.1 && G.dpo < kDpoHighPa) G.Tr = StepTr(G.Tr, 0.2);
             }
-            if (!calc()) return finish();
+            if (!calc("raising", it + 1)) return finish();
         }
     }
     return finish();
+}
+
+}  // namespace
+
+OptimisationOutcome OptimiseReturnTemperatures(Project& p, int R, Language lang) {
+    return Optimise(p, R, lang, nullptr);
+}
+
+OptimisationOutcome OptimiseReturnTemperaturesTraced(Project& p, int R, Language lang, CalculationTrace& trace) {
+    return Optimise(p, R, lang, &trace);
 }
 
 }  // namespace qem

@@ -16,6 +16,8 @@ struct OptimisationOutcome {
 };
 
 OptimisationOutcome OptimiseReturnTemperatures(Project& p, int R, Language lang);
+// The optimisation recording its steps and the last calculation's values in `trace`.
+OptimisationOutcome OptimiseReturnTemperaturesTraced(Project& p, int R, Language lang, CalculationTrace& trace);
 
 // Tr moved by `step` K and rounded to 0.01 K as the editor's field stores it.
 float StepTr(float Tr, double step);

@@ -2,16 +2,23 @@
 
 namespace qem {
 
+PresettingChoice ChoosePresetting(const PresettingValve& v, const CircuitGroup& G) {
+    PresettingChoice c;
+    c.x = v.byMassFlow != 0 ? G.mdot : G.kv1;
+    // Table order, not ascending order: the first step that covers the value.
+    for (int i = 0; i < kValveSteps; ++i)
+        if (c.x > 0 && v.step[i].upTo >= c.x) {
+            c.step = i;
+            c.setting = v.step[i].setting;
+            return c;
+        }
+    if (!v.fabrikat.empty() && c.x != 0) c.setting = "MAXI";
+    return c;
+}
+
 std::string VOREIN(const Project& p, int R, int g) {
     if (R < 0 || R > kMaxRoom || g < 0 || g >= kGroups) return {};
-    const CircuitGroup& G = p.room[R].group[g];
-    const PresettingValve& v = p.valve;
-    const float x = v.byMassFlow != 0 ? G.mdot : G.kv1;
-    // Table order, not ascending order: the first step that covers the value.
-    for (const ValveStep& s : v.step)
-        if (x > 0 && s.upTo >= x) return s.setting;
-    if (!v.fabrikat.empty() && x != 0) return "MAXI";
-    return {};
+    return ChoosePresetting(p.valve, p.room[R].group[g]).setting;
 }
 
 }  // namespace qem

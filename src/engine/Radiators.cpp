@@ -19,7 +19,8 @@ float AltitudeFactor(int16_t h, int16_t s) {
     return ToSingle(Div(1.0, sR + (1 - static_cast<double>(sR)) * Pow(0.888, -0.55 * h / 1000.0)));
 }
 
-float UnitOutput(const RadiatorType& t, int16_t h, int16_t fv, double Tv, double Tr, double dT) {
+float UnitOutput(const RadiatorType& t, int16_t h, int16_t fv, double Tv, double Tr, double dT,
+                 UnitOutputTerms* terms) {
     const float nR = t.n;
     const float minR = t.min == 0 ? 0.35f : ToSingle(t.min / 100.0);
     const float fH = AltitudeFactor(h, t.s);
@@ -29,6 +30,7 @@ float UnitOutput(const RadiatorType& t, int16_t h, int16_t fv, double Tv, double
     float fm = 1;
     if (mRel < 1)  // -5 % at mRel = minR
         fm = ToSingle(1 - Pow(1 - static_cast<double>(mRel), Div(std::log(0.05), Log(1 - static_cast<double>(minR)))));
+    if (terms) *terms = {nR, minR, fH, mRel, fm};
     return ToSingle(fH * (fv / 100.0) * fm * t.Qs * rated);
 }
 

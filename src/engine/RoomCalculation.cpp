@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "engine/FloorModel.h"
 #include "engine/Hydraulics.h"
+#include "engine/Presetting.h"
 #include "engine/Radiators.h"
 
 namespace qem {
@@ -52,9 +53,15 @@ constexpr int kMaxPasses = 2;
 bool SlotOpen(const RadiatorSlot& s) { return s.Ra > 0 && s.L == 0; }
 bool SlotSettled(const RadiatorSlot& s) { return s.Ra == 0 || s.L > 0; }
 
+// Instantiated twice from the one source: with Traced false every recording
+// step compiles away, so a calculation without a trace pays nothing for it.
+template <bool Traced>
 class RoomCalc {
 public:
-    RoomCalc(Project& p, int R, Language lang) : p_(p), b_(p.basics), rm_(p.room[R]), lang_(lang) {}
+    RoomCalc(Project& p, int R, Language lang, CalculationTrace* trace)
+        : p_(p), b_(p.basics), rm_(p.room[R]), lang_(lang), trace_(trace) {
+        if constexpr (Traced) trace_->beginCalculation(R);
+    }
 
     RoomCalcOutcome run() {
         try {
@@ -67,6 +74,7 @@ public:
             flushPassNotes();
             fail();
             out_.arithmeticFailure = ArithmeticFailureMessage(e, lang_);
+            if constexpr (Traced) trace_->stop(*out_.arithmeticFailure);
         }
         return out_;
     }
@@ -108,10 +116,55 @@ private:
     int last() const { return jmax_ - 1; }
     const RadiatorType& type(int Ra) const { return TypeOf(p_.catalogA, Ra); }
 
+    // The trace: each helper does nothing without one, and a check returns its
+    // condition so that it stands where the calculation tests it.
+    void record(TraceStage stage, int J, int pass) {
+        if constexpr (Traced) trace_->record(stage, J, pass);
+    }
+    void step(const char* key) {
+        if constexpr (Traced) trace_->step(key);
+    }
+    void value(const char* name, double v, const char* unit = "") {
+        if constexpr (Traced) trace_->value(name, v, unit);
+    }
+    bool checked(const char* condition, bool holds, const TextPair* message = nullptr) {
+        if constexpr (Traced)
+            trace_->check(condition, holds, message ? std::string(message->in(lang_)) : std::string());
+        return holds;
+    }
+    template <typename T>
+    T* terms(T& t) const {
+        return Traced ? &t : nullptr;
+    }
+    void pofb(const PofbTerms& t, int W, double dT, double R);
+
+    // The floor part of one circuit, as the later steps of its group need it.
+    struct FloorOfCircuit {
+        CircuitZones zones;
+        ZoneOutput inner, edge;
+    };
+    struct SlotOutputs {
+        float qRa[kSlots] = {0, 0};  // W per unit
+        int nRa = 0;                 // slots holding a radiator
+    };
+
+    // The steps of a group are inlined into it, as the one function they were
+    // split from: the room calculation is the hot path of every recalculation.
     void calculate();
     void inputChecks();
-    bool pass();
-    void group(int g);
+    bool pass(int n);
+    void group(int g, int n);
+    [[gnu::always_inline]] inline float groupTemperatures(CircuitGroup& G);
+    [[gnu::always_inline]] inline FloorOfCircuit floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr);
+    [[gnu::always_inline]] inline ZoneOutput outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A,
+                                                   const char* Qname, const char* QuName);
+    [[gnu::always_inline]] inline SlotOutputs unitOutputs(const CircuitGroup& G, float dT);
+    [[gnu::always_inline]] inline void radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr);
+    [[gnu::always_inline]] inline void surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f,
+                                                          const GroupResult& gr);
+    [[gnu::always_inline]] inline void waterFlow(int g, CircuitGroup& G, const GroupResult& gr);
+    [[gnu::always_inline]] inline void addToRoomSums(const CircuitGroup& G, const CircuitZones& z,
+                                                     const GroupResult& gr);
     void hydraulics();
     void judge();
 
@@ -119,6 +172,7 @@ private:
     Basics& b_;
     Room& rm_;
     Language lang_;
+    CalculationTrace* trace_;
     RoomCalcOutcome out_;
     Zone* zone_ = nullptr;
     int jmax_ = 0;
@@ -129,12 +183,33 @@ private:
     std::string passNotes_;
 };
 
-void RoomCalc::calculate() {
-    rm_.calcOk = kTrue;
-    jmax_ = rm_.Jmax < 0 ? 0 : (rm_.Jmax > kGroups ? kGroups : rm_.Jmax);
+template <bool Traced>
+void RoomCalc<Traced>::pofb(const PofbTerms& t, int W, double dT, double R) {
+    value("W", W, "mm");
+    value("dT", dT, "K");
+    value("R", R, "m²K/W");
+    value("T", t.T, "m");
+    value("aB", t.aB);
+    value("aT", t.aT);
+    value("mT", t.mT);
+    value("aU", t.aU);
+    value("mU", t.mU);
+    value("aD", t.aD);
+    value("mD", t.mD);
+    value("B", t.B, "W/m²K");
+    value("q", t.q, "W/m²");
+}
 
+template <bool Traced>
+void RoomCalc<Traced>::calculate() {
+    rm_.calcOk = kTrue;
+    jmax_ = GroupsInUse(rm_);
+
+    record(TraceStage::Room, 0, 0);
+    step("zone");
     int z = rm_.ZoneIdx;
-    if (z == 0) {
+    value("ZoneIdx", z);
+    if (checked("ZoneIdx = 0", z == 0, &kNoZone)) {
         error(kNoZone);
         fail();
     }
@@ -143,8 +218,11 @@ void RoomCalc::calculate() {
 
     inputChecks();
 
+    step("utilisation");
     Faiz_ = Fa(b_, rm_.Wiz);
     Farz_ = Fa(b_, rm_.Wrz);
+    value("Faiz", Faiz_);
+    value("Farz", Farz_);
     for (CircuitGroup& g : rm_.group) {
         if (rm_.Wiz == 0) g.a = g.b = 0;
         if (rm_.Wrz == 0) g.arz = g.brz = 0;
@@ -161,21 +239,44 @@ void RoomCalc::calculate() {
     }
 
     if (b_.Di != 0) {
-        rm_.Qtl = ToSingle(TransitLineOutput(b_, zone_->Wal_tl, rm_.RB, rm_.Ti, rm_.Ltl));
+        step("transitLine");
+        PofbTerms t;
+        rm_.Qtl = ToSingle(TransitLineOutput(b_, zone_->Wal_tl, rm_.RB, rm_.Ti, rm_.Ltl, terms(t)));
+        if constexpr (Traced) {
+            pofb(t, zone_->Wal_tl, static_cast<float>((static_cast<double>(b_.Tvn) + b_.Trn) / 2 - rm_.Ti),
+                 rm_.RB + b_.dRa);
+            value("Ltl", rm_.Ltl, "m");
+            value("Qtl", rm_.Qtl, "W");
+        }
         double Qnet = static_cast<double>(rm_.Qhl) - rm_.Qd - rm_.Qtl;
         if (rm_.Wiz != 0) Qnet -= rm_.Qar;
         rm_.Qnet = ToSingle(Qnet);
+        if constexpr (Traced) {
+            step("demand");
+            value("Qhl", rm_.Qhl, "W");
+            if (rm_.Wiz != 0) value("Qar", rm_.Qar, "W");
+            value("Qd", rm_.Qd, "W");
+            value("Qtl", rm_.Qtl, "W");
+            value("Qnet", rm_.Qnet, "W");
+        }
     } else {
         // Without pipe data only radiators can supply the room.
         rm_.Qnet = rm_.Qhl;
         rm_.Wiz = 0;
         rm_.Wrz = 0;
         for (CircuitGroup& g : rm_.group) g.Lal = 0;
+        if constexpr (Traced) {
+            step("demand");
+            value("Qhl", rm_.Qhl, "W");
+            value("Qnet", rm_.Qnet, "W");
+        }
     }
+    step("resistance");
     Rup_ = Rup(b_, rm_.RB);
+    value("Rup", Rup_, "m²K/W");
 
     for (int n = 1;; ++n) {
-        const bool exchanged = pass();
+        const bool exchanged = pass(n);
         if (!exchanged || n >= kMaxPasses) break;
         passNotes_.clear();  // notes of a pass followed by another one are not reported
     }
@@ -185,21 +286,35 @@ void RoomCalc::calculate() {
     judge();
 }
 
-void RoomCalc::inputChecks() {
-    if (rm_.Ltl < 0) {
+template <bool Traced>
+void RoomCalc<Traced>::inputChecks() {
+    step("inputs");
+    if constexpr (Traced) {
+        value("Ti", rm_.Ti, "°C");
+        value("Qhl", rm_.Qhl, "W");
+        value("RB", rm_.RB, "m²K/W");
+        value("Wiz", rm_.Wiz, "mm");
+        value("Wrz", rm_.Wrz, "mm");
+        value("Ru", rm_.Ru, "m²K/W");
+        value("Tu", rm_.Tu, "°C");
+        value("Ltl", rm_.Ltl, "m");
+    }
+    if (checked("Ltl < 0", rm_.Ltl < 0, &kLtl)) {
         error(kLtl);
         fail();
     }
-    if (rm_.Qhl == 0) fail();
-    if (rm_.RB > 1) rm_.RB = 1;
+    if (checked("Qhl = 0", rm_.Qhl == 0)) fail();
+    if (checked("RB > 1", rm_.RB > 1)) rm_.RB = 1;
     // RB + dRa is a single: 0.1 + 0.06 is 0.16 as a float, but 0.1600000025 in double.
     const float Rcover = rm_.RB + b_.dRa;
-    if (rm_.RB < 0 || Rcover > 0.16 ||
-        (rm_.RB == 0 && zone_->RBal > 0 && (rm_.Wiz > 0 || rm_.Ltl > 0))) {
+    if (checked("RB < 0 or RB + dRa > 0.16 or (RB = 0 and RBal > 0 and (Wiz > 0 or Ltl > 0))",
+                rm_.RB < 0 || Rcover > 0.16 ||
+                    (rm_.RB == 0 && zone_->RBal > 0 && (rm_.Wiz > 0 || rm_.Ltl > 0)),
+                &kRB)) {
         error(kRB);
         fail();
     }
-    if (rm_.Wrz >= rm_.Wiz && rm_.Wiz > 0) {
+    if (checked("Wrz >= Wiz and Wiz > 0", rm_.Wrz >= rm_.Wiz && rm_.Wiz > 0, &kWizWrz)) {
         error(kWizWrz);
         fail();
     }
@@ -208,19 +323,20 @@ void RoomCalc::inputChecks() {
         if (static_cast<double>(g.a) * g.b > 0) anyInner = true;
         if (static_cast<double>(g.arz) * g.brz > 0) anyEdge = true;
     }
-    if (rm_.Wiz > 0 && !anyInner) {
+    if (checked("Wiz > 0 and a·b <= 0 in all groups", rm_.Wiz > 0 && !anyInner, &kNoInner)) {
         error(kNoInner);
         fail();
     }
-    if (rm_.Wrz > 0 && !anyEdge) {
+    if (checked("Wrz > 0 and arz·brz <= 0 in all groups", rm_.Wrz > 0 && !anyEdge, &kEdge)) {
         error(kEdge);
         fail();
     }
 }
 
-// One pass over the groups; true when an exchange was made for sizing and a
+// Pass n over the groups; true when an exchange was made for sizing and a
 // further pass is due.
-bool RoomCalc::pass() {
+template <bool Traced>
+bool RoomCalc<Traced>::pass(int n) {
     rm_.Qsup = 0;
     rm_.Qu = 0;
     rm_.AFtot = 0;
@@ -244,138 +360,298 @@ bool RoomCalc::pass() {
             slotSwap_ = true;
         }
     }
+    if constexpr (Traced) {
+        record(TraceStage::Pass, 0, n);
+        step("exchanges");
+        checked("group exchanged with the last group", groupSwap_ >= 0);
+        if (groupSwap_ >= 0) value("J", groupSwap_ + 1);
+        checked("slots of the last group exchanged", slotSwap_);
+    }
 
-    for (int g = 0; g < jmax_; ++g) group(g);
+    for (int g = 0; g < jmax_; ++g) group(g, n);
 
     bool pending = groupSwap_ >= 0 || slotSwap_;
     undoExchanges();
 
+    record(TraceStage::Pass, 0, n);
     for (int g = 0; g < jmax_; ++g) {
-        for (RadiatorSlot& s : rm_.group[g].slot) {
-            if (s.Ra <= 0) continue;
-            const float L = ToSingle(static_cast<double>(s.Leff) - type(s.Ra).dL);
-            if (L < 0) {
+        step("lengths");
+        value("J", g + 1);
+        for (int s = 0; s < kSlots; ++s) {
+            RadiatorSlot& sl = rm_.group[g].slot[s];
+            if (sl.Ra <= 0) continue;
+            const float L = ToSingle(static_cast<double>(sl.Leff) - type(sl.Ra).dL);
+            if (checked(s == 0 ? "L[0] < 0" : "L[1] < 0", L < 0, &kNegativeL)) {
                 error(kNegativeL);
                 fail();
                 pending = false;
             }
-            s.L = ToSingle(Floor(L * 1000.0 + 0.5) / 1000);
+            sl.L = ToSingle(Floor(L * 1000.0 + 0.5) / 1000);
+            if constexpr (Traced) {
+                value(s == 0 ? "Leff[0]" : "Leff[1]", sl.Leff, "E");
+                value(s == 0 ? "dL[0]" : "dL[1]", type(sl.Ra).dL, "E");
+                value(s == 0 ? "L[0]" : "L[1]", sl.L, "E");
+            }
         }
+    }
+    if constexpr (Traced) {
+        step("repetition");
+        checked("another pass", pending && n < kMaxPasses);
     }
     return pending;
 }
 
-void RoomCalc::group(int g) {
+template <bool Traced>
+void RoomCalc<Traced>::group(int g, int n) {
     CircuitGroup& G = rm_.group[g];
     GroupResult& gr = out_.group[g];
     gr = GroupResult{};
-    const double Ti = rm_.Ti;
+    record(TraceStage::Pass, g + 1, n);
 
-    if (G.Tv > b_.Tvn && b_.Tvn != 0) G.Tv = b_.Tvn;
+    const float dT = groupTemperatures(G);
+    const FloorOfCircuit floor = floorOfCircuit(G, dT, gr);
+    radiatorsOfCircuit(g, G, dT, gr);
+    surfaceTemperature(G, floor, gr);
+    waterFlow(g, G, gr);
+    addToRoomSums(G, floor.zones, gr);
+}
+
+// Tv held to the nominal flow temperature; dTln of the group, 0 when the
+// temperatures do not allow one.
+template <bool Traced>
+float RoomCalc<Traced>::groupTemperatures(CircuitGroup& G) {
+    step("temperatures");
+    if (checked("Tv > Tvn and Tvn ≠ 0", G.Tv > b_.Tvn && b_.Tvn != 0)) G.Tv = b_.Tvn;
+    value("Tv", G.Tv, "°C");
+    value("Tr", G.Tr, "°C");
+    value("Ti", rm_.Ti, "°C");
     float dT = 0;
-    if (G.Tv <= G.Tr || G.Tr <= Ti) {
+    if (checked("Tv <= Tr or Tr <= Ti", G.Tv <= G.Tr || G.Tr <= rm_.Ti, &kTemps)) {
         error(kTemps);
         fail();
     } else {
-        dT = dTln(G.Tv, G.Tr, Ti);
+        dT = dTln(G.Tv, G.Tr, rm_.Ti);
     }
+    value("dTln", dT, "K");
+    return dT;
+}
 
-    if (static_cast<double>(G.a) * G.b - static_cast<double>(G.arz) * G.brz < -0.001) {
+// Zones, pipe lengths, upward output, downward flow and connection loss of one circuit.
+template <bool Traced>
+auto RoomCalc<Traced>::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr) -> FloorOfCircuit {
+    const double Ti = rm_.Ti;
+    step("zones");
+    if constexpr (Traced) {
+        value("a", G.a, "m");
+        value("b", G.b, "m");
+        value("arz", G.arz, "m");
+        value("brz", G.brz, "m");
+        value("Lal", G.Lal, "m");
+        value("Faiz", Faiz_);
+        value("Farz", Farz_);
+    }
+    if (checked("a·b − arz·brz < −0.001",
+                static_cast<double>(G.a) * G.b - static_cast<double>(G.arz) * G.brz < -0.001, &kInnerArea)) {
         error(kInnerArea);
         fail();
     }
 
-    const CircuitZones z = ZonesOfCircuit(b_, rm_.Wiz, rm_.Wrz, Faiz_, Farz_, G);
-    if (z.fL < 0.85) {
+    FloorOfCircuit f;
+    const CircuitZones& z = f.zones = ZonesOfCircuit(b_, rm_.Wiz, rm_.Wrz, Faiz_, Farz_, G);
+    if constexpr (Traced) {
+        value("Aiz", z.Aiz, "m²");
+        value("Arz", z.Arz, "m²");
+        value("Liz0", z.Liz0, "m");
+        value("Lrz0", z.Lrz0, "m");
+        value("fL", z.fL);
+        value("Fqiz", z.Fqiz);
+        value("Fqrz", z.Fqrz);
+    }
+    if (checked("fL < 0.85", z.fL < 0.85, &kLal)) {
         error(kLal);
         fail();
     }
     G.Liz = RoundInt(static_cast<double>(z.Liz0) * z.fL);
     G.Lrz = RoundInt(static_cast<double>(z.Lrz0) * z.fL);
     G.Lt = RoundInt(static_cast<double>(G.Liz) + G.Lrz + G.Lal);
+    if constexpr (Traced) {
+        value("Liz", G.Liz, "m");
+        value("Lrz", G.Lrz, "m");
+        value("Lt", G.Lt, "m");
+    }
 
-    ZoneOutput inner, edge;
-    if (z.inner) {
-        inner = OutputOfZone(b_, rm_.Wiz, dT, rm_.RB, z.Fqiz, z.Aiz, Rup_, Ti, rm_.Ru, rm_.Tu);
-        if (rm_.Ru <= 0) {
-            error(kRu);
-            fail();
-        }
-    }
-    if (z.edge) {
-        edge = OutputOfZone(b_, rm_.Wrz, dT, rm_.RB, z.Fqrz, z.Arz, Rup_, Ti, rm_.Ru, rm_.Tu);
-        if (rm_.Ru <= 0) {
-            error(kRu);
-            fail();
-        }
-    }
-    gr.Qfl = ToSingle(static_cast<double>(inner.Q) + edge.Q);
-    gr.Qu = ToSingle(static_cast<double>(inner.Qu) + edge.Qu);
-    const double Qfl = gr.Qfl;
+    if (z.inner) f.inner = outputOfZone("innerZone", rm_.Wiz, dT, z.Fqiz, z.Aiz, "Qiz", "Quiz");
+    if (z.edge) f.edge = outputOfZone("edgeZone", rm_.Wrz, dT, z.Fqrz, z.Arz, "Qrz", "Qurz");
+    step("floor");
+    gr.Qfl = ToSingle(static_cast<double>(f.inner.Q) + f.edge.Q);
+    gr.Qu = ToSingle(static_cast<double>(f.inner.Qu) + f.edge.Qu);
+    value("Qfl", gr.Qfl, "W");
+    value("Qu", gr.Qu, "W");
     gr.Qal = ToSingle(ConnectionLoss(*zone_, G.Lal, dT, rm_.Wiz, Ti, rm_.Tu));
+    value("Qal", gr.Qal, "W");
+    return f;
+}
 
-    // Output of one unit of each slot.
-    float qRa[kSlots] = {0, 0};
-    int nRa = 0;
+// Upward output and downward flow of one zone of one circuit.
+template <bool Traced>
+ZoneOutput RoomCalc<Traced>::outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A, const char* Qname,
+                                  const char* QuName) {
+    step(key);
+    PofbTerms t;
+    const ZoneOutput o = OutputOfZone(b_, W, dT, rm_.RB, Fq, A, Rup_, rm_.Ti, rm_.Ru, rm_.Tu, terms(t));
+    if constexpr (Traced) {
+        pofb(t, W, dT, rm_.RB + b_.dRa);
+        value(Qname, o.Q, "W");
+        value(QuName, o.Qu, "W");
+    }
+    if (checked("Ru <= 0", rm_.Ru <= 0, &kRu)) {
+        error(kRu);
+        fail();
+    }
+    return o;
+}
+
+// Output of one unit of each slot at the group's conditions; 0 for an empty slot
+// or a type missing from the catalogue.
+template <bool Traced>
+auto RoomCalc<Traced>::unitOutputs(const CircuitGroup& G, float dT) -> SlotOutputs {
+    SlotOutputs u;
     for (int s = 0; s < kSlots; ++s) {
         const RadiatorSlot& sl = G.slot[s];
-        if (sl.Ra > 0) ++nRa;
+        if (sl.Ra > 0) ++u.nRa;
         if (sl.Ra < 1) continue;
+        step(s == 0 ? "radiator0" : "radiator1");
         const RadiatorType& t = type(sl.Ra);
-        if (t.Qs == 0) {
+        if constexpr (Traced) {
+            value("Ra", sl.Ra);
+            value("x", sl.x);
+            value("fv", sl.fv, "%");
+            value("Qs", t.Qs, "W/E");
+        }
+        if (checked("Qs = 0", t.Qs == 0, &kCatalogue)) {
             error(kCatalogue);
             fail();
             continue;
         }
-        qRa[s] = UnitOutput(t, b_.h, sl.fv, G.Tv, G.Tr, dT);
+        UnitOutputTerms ut;
+        u.qRa[s] = UnitOutput(t, b_.h, sl.fv, G.Tv, G.Tr, dT, terms(ut));
+        if constexpr (Traced) {
+            value("nR", ut.nR);
+            value("minR", ut.minR);
+            value("fH", ut.fH);
+            value("mRel", ut.mRel);
+            value("fm", ut.fm);
+            value("qRa", u.qRa[s], "W/E");
+        }
     }
+    return u;
+}
 
-    // Sizing of open slots: the last group takes the rest of the room's demand,
-    // any other group an equal share.
+// Sizes the open slots, then the radiator output of one circuit. The last
+// group takes the rest of the room's demand, any other group an equal share.
+template <bool Traced>
+void RoomCalc<Traced>::radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr) {
+    const SlotOutputs u = unitOutputs(G, dT);
+    const double Qfl = gr.Qfl;
     const bool isLast = g == last();
     for (int s = 0; s < kSlots; ++s) {
         RadiatorSlot& sl = G.slot[s];
-        if (qRa[s] == 0 || nRa == 0) continue;
+        if (u.qRa[s] == 0 || u.nRa == 0) continue;
         if (sl.Ra > 0 && sl.x == 0) sl.x = 1;
         if (!(sl.Ra > 0 && sl.L == 0)) continue;
+        step(s == 0 ? "sizing0" : "sizing1");
         double Leff;
         if (isLast && s == 1) {
+            checked("last group, slot 1: the rest after the floor and slot 0", true);
             const RadiatorSlot& s0 = G.slot[0];
-            const double before = rm_.Qsup + G.Ci * (Qfl + static_cast<double>(qRa[0]) * s0.Leff * s0.x);
-            Leff = Div(Div(Div(rm_.Qnet - before, G.Ci), qRa[1]), sl.x);
+            const double before = rm_.Qsup + G.Ci * (Qfl + static_cast<double>(u.qRa[0]) * s0.Leff * s0.x);
+            Leff = Div(Div(Div(rm_.Qnet - before, G.Ci), u.qRa[1]), sl.x);
         } else if (isLast) {
-            Leff = Div(Div(Div(Div(rm_.Qnet - rm_.Qsup, G.Ci) - Qfl, qRa[0]), sl.x), nRa);
+            checked("last group, slot 0: the rest after the floor, shared by nRa", true);
+            Leff = Div(Div(Div(Div(rm_.Qnet - rm_.Qsup, G.Ci) - Qfl, u.qRa[0]), sl.x), u.nRa);
         } else {
-            Leff = Div(Div(Div(Div(Div(rm_.Qnet, jmax_), G.Ci), qRa[s]), sl.x), nRa);
+            checked("earlier group: an equal share of Qnet", true);
+            Leff = Div(Div(Div(Div(Div(rm_.Qnet, jmax_), G.Ci), u.qRa[s]), sl.x), u.nRa);
         }
         sl.Leff = RoundSize(ToSingle(Leff), type(sl.Ra).Le);
+        if constexpr (Traced) {
+            value("Qnet", rm_.Qnet, "W");
+            value("Qsup", rm_.Qsup, "W");
+            value("Ci", G.Ci);
+            value("nRa", u.nRa);
+            value("Leff computed", ToSingle(Leff), "E");
+            value("Le", type(sl.Ra).Le, "m/E");
+            value("Leff", sl.Leff, "E");
+        }
     }
-    gr.Qra = ToSingle(static_cast<double>(qRa[0]) * G.slot[0].Leff * G.slot[0].x +
-                      static_cast<double>(qRa[1]) * G.slot[1].Leff * G.slot[1].x);
+    step("radiators");
+    gr.Qra = ToSingle(static_cast<double>(u.qRa[0]) * G.slot[0].Leff * G.slot[0].x +
+                      static_cast<double>(u.qRa[1]) * G.slot[1].Leff * G.slot[1].x);
+    value("Qra", gr.Qra, "W");
+}
 
-    const float dTiz = InnerZoneDeltaT(Ti, G.Tv, G.Tr, inner.Q, edge.Q, gr.Qra);
-    G.TFiz = RoundInt(SurfaceTemperature(b_, rm_.Wiz, rm_.RB, Ti, dTiz, z.Aiz));
-    if (G.TFiz > 26 && G.TFiz > Ti + 6) passNotes_ += kHotSurface.in(lang_);
+template <bool Traced>
+void RoomCalc<Traced>::surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f, const GroupResult& gr) {
+    const double Ti = rm_.Ti;
+    step("surface");
+    float Tiz = 0;
+    const float dTiz = InnerZoneDeltaT(Ti, G.Tv, G.Tr, f.inner.Q, f.edge.Q, gr.Qra, terms(Tiz));
+    PofbTerms t;
+    G.TFiz = RoundInt(SurfaceTemperature(b_, rm_.Wiz, rm_.RB, Ti, dTiz, f.zones.Aiz, terms(t)));
+    if constexpr (Traced) {
+        value("Tiz", Tiz, "°C");
+        value("dTiz", dTiz, "K");
+        if (f.zones.Aiz > 0) pofb(t, rm_.Wiz, dTiz, rm_.RB + b_.dRa);
+        value("TFiz", G.TFiz, "°C");
+    }
+    if (checked("TFiz > 26 and TFiz > Ti + 6", G.TFiz > 26 && G.TFiz > Ti + 6, &kHotSurface))
+        passNotes_ += kHotSurface.in(lang_);
+}
 
-    // Heat carried by the water of one circuit; the last group carries the rest.
-    const float Qw = ToSingle(isLast ? Div(static_cast<double>(rm_.Qnet) - rm_.Qsup, G.Ci) + gr.Qu + gr.Qal
-                                     : static_cast<double>(gr.Qfl) + gr.Qra + gr.Qu + gr.Qal);
+// Mass flow of one circuit from the heat its water carries; the last group
+// carries the rest of the room's demand.
+template <bool Traced>
+void RoomCalc<Traced>::waterFlow(int g, CircuitGroup& G, const GroupResult& gr) {
+    step("massFlow");
+    const float Qw = ToSingle(g == last() ? Div(static_cast<double>(rm_.Qnet) - rm_.Qsup, G.Ci) + gr.Qu + gr.Qal
+                                          : static_cast<double>(gr.Qfl) + gr.Qra + gr.Qu + gr.Qal);
     const bool hasRadiator = G.slot[0].Ra != 0 || G.slot[1].Ra != 0;
     G.mdot = MassFlow(Qw, b_.c, G.Tv, G.Tr, hasRadiator || G.a != 0);
-    if (G.mdot < 14 && (G.slot[0].Ra > 0 || G.slot[1].Ra > 0 || G.a > 0) && rm_.Qsup == 0)
+    if constexpr (Traced) {
+        value("Qw", Qw, "W");
+        value("c", b_.c, "J/kgK");
+        value("mdot", G.mdot, "kg/h");
+    }
+    if (checked("mdot < 14 and (radiator or a > 0) and Qsup = 0",
+                G.mdot < 14 && (G.slot[0].Ra > 0 || G.slot[1].Ra > 0 || G.a > 0) && rm_.Qsup == 0, &kSmallFlow))
         passNotes_ += kSmallFlow.in(lang_);
+}
 
+template <bool Traced>
+void RoomCalc<Traced>::addToRoomSums(const CircuitGroup& G, const CircuitZones& z, const GroupResult& gr) {
+    step("sums");
     rm_.Qsup = ToSingle(rm_.Qsup + (static_cast<double>(gr.Qfl) + gr.Qra) * G.Ci);
     rm_.Qu = ToSingle(rm_.Qu + static_cast<double>(gr.Qu) * G.Ci);
     rm_.AFtot = ToSingle(rm_.AFtot + (static_cast<double>(z.Aiz) + z.Arz) * G.Ci);
     Sfl_ = ToSingle(Sfl_ + static_cast<double>(gr.Qfl) * G.Ci);
     Sra_ = ToSingle(Sra_ + static_cast<double>(gr.Qra) * G.Ci);
+    if constexpr (Traced) {
+        value("Ci", G.Ci);
+        value("Qsup", rm_.Qsup, "W");
+        value("Qu", rm_.Qu, "W");
+        value("AFtot", rm_.AFtot, "m²");
+        value("Sfl", Sfl_, "W");
+        value("Sra", Sra_, "W");
+    }
 }
 
-void RoomCalc::hydraulics() {
+template <bool Traced>
+void RoomCalc<Traced>::hydraulics() {
     for (int g = 0; g < jmax_; ++g) {
         CircuitGroup& G = rm_.group[g];
         GroupResult& gr = out_.group[g];
+        record(TraceStage::Hydraulics, g + 1, 0);
+        step("flow");
         const PressureLosses l = CircuitLosses(b_, p_.valve.kvs, rm_.kvs3, p_.catalogA, G);
         gr.dp1o = l.dp1o;
         gr.dp2 = l.dp2;
@@ -383,61 +659,110 @@ void RoomCalc::hydraulics() {
         gr.dpRa = l.dpRa;
         gr.dpr = l.dpr;
         G.dpo = l.dpo;
-        if (G.dpo > kDpoLimitPa) {
+        if constexpr (Traced) {
+            value("mdot", G.mdot, "kg/h");
+            value("v", l.v, "m/s");
+            value("pdyn", l.pdyn, "Pa");
+            value("Re", l.Re);
+            value("lambda", l.lambda);
+            step("losses");
+            value("V", l.V, "m³/h");
+            value("dp1o", l.dp1o, "Pa");
+            value("dp2", l.dp2, "Pa");
+            value("dp3", l.dp3, "Pa");
+            value("dpRa", l.dpRa, "Pa");
+            value("dpr", l.dpr, "Pa");
+            value("dpo", l.dpo, "Pa");
+        }
+        if (checked("dpo > 40000", G.dpo > kDpoLimitPa, &kPressure)) {
             error(kPressure);
             failHydraulics();
-        } else if (G.dpo > kDpoHighPa) {
+        } else if (checked("dpo > 18000", G.dpo > kDpoHighPa, &kHighDpo)) {
             note(kHighDpo);
         }
+        step("kv");
         bool covered = true;
-        G.kv1 = PresettingKv(b_, l, covered);
-        if (!covered) {
+        float dpv = 0;
+        G.kv1 = PresettingKv(b_, l, covered, terms(dpv));
+        if constexpr (Traced) {
+            value("dp", b_.dp, "Pa");
+            if (b_.dp > 0) value("dpv", dpv, "Pa");
+        }
+        if (checked("dpv < dp1o", !covered, &kDistributor)) {
             error(kDistributor);
             failHydraulics();
+        }
+        value("kv1", G.kv1, "m³/h");
+        if constexpr (Traced) {
+            step("presetting");
+            const PresettingChoice c = ChoosePresetting(p_.valve, G);
+            value(p_.valve.byMassFlow != 0 ? "mdot" : "kv1", c.x, p_.valve.byMassFlow != 0 ? "kg/h" : "m³/h");
+            if (c.step >= 0) {
+                value("valveStep", c.step);
+                value("upTo", p_.valve.step[c.step].upTo, p_.valve.byMassFlow != 0 ? "kg/h" : "m³/h");
+            }
+            trace_->records.back().steps.back().text = c.setting;
         }
     }
 }
 
-void RoomCalc::judge() {
+template <bool Traced>
+void RoomCalc<Traced>::judge() {
+    record(TraceStage::Judgement, 0, 0);
+    step("share");
     const double total = static_cast<double>(Sra_) + Sfl_;
     rm_.QraShare = total == 0 ? 0 : RoundInt(100 * Sra_ / total);
+    if constexpr (Traced) {
+        value("Sfl", Sfl_, "W");
+        value("Sra", Sra_, "W");
+        value("QraShare", rm_.QraShare, "%");
+        step("checks");
+        value("Qnet", rm_.Qnet, "W");
+        value("Qsup", rm_.Qsup, "W");
+        value("Qu", rm_.Qu, "W");
+        value("AFtot", rm_.AFtot, "m²");
+        value("Ar", rm_.Ar, "m²");
+    }
 
-    if (rm_.AFtot > rm_.Ar - static_cast<double>(rm_.Ltl) * zone_->Wal_tl / 1000 + 0.05 && rm_.Ar > 0)
+    if (checked("AFtot > Ar − Ltl·Wal_tl/1000 + 0.05 and Ar > 0",
+                rm_.AFtot > rm_.Ar - static_cast<double>(rm_.Ltl) * zone_->Wal_tl / 1000 + 0.05 && rm_.Ar > 0,
+                &kArea))
         note(kArea);
-    if (rm_.Wiz > 0 && rm_.group[0].Lal < 1) note(kLalNote);
-    if (rm_.Qd < 0) {
+    if (checked("Wiz > 0 and Lal(J=1) < 1", rm_.Wiz > 0 && rm_.group[0].Lal < 1, &kLalNote)) note(kLalNote);
+    if (checked("Qd < 0", rm_.Qd < 0, &kCeilingNegative)) {
         error(kCeilingNegative);
         fail();
     }
-    if (rm_.Qd > 0.25 * std::fabs(rm_.Qhl)) note(kCeilingHigh);
-    if (rm_.Qar > rm_.Qu && rm_.Wiz > 0) note(kQarQu);
+    if (checked("Qd > 0.25·|Qhl|", rm_.Qd > 0.25 * std::fabs(rm_.Qhl), &kCeilingHigh)) note(kCeilingHigh);
+    if (checked("Qar > Qu and Wiz > 0", rm_.Qar > rm_.Qu && rm_.Wiz > 0, &kQarQu)) note(kQarQu);
 
     const double Qnet = rm_.Qnet, Qsup = rm_.Qsup;
-    if (Qsup > 1.06 * Qnet && Qsup > Qnet + 100) note(kOversized);
-    if (Qnet - 10 > Qsup && Qsup != 0) {
-        if (Qsup < 0.94 * Qnet) {
+    if (checked("Qsup > 1.06·Qnet and Qsup > Qnet + 100", Qsup > 1.06 * Qnet && Qsup > Qnet + 100, &kOversized))
+        note(kOversized);
+    if (checked("Qnet − 10 > Qsup and Qsup ≠ 0", Qnet - 10 > Qsup && Qsup != 0)) {
+        if (checked("Qsup < 0.94·Qnet", Qsup < 0.94 * Qnet, &kInsufficient)) {
             appendError(kInsufficient);
             rm_.calcOk = kFalse;
             out_.outputOk = false;
-        } else if (Qsup < 0.985 * Qnet) {
+        } else if (checked("Qsup < 0.985·Qnet", Qsup < 0.985 * Qnet, &kTight)) {
             note(kTight);
         }
     }
-    if (Qsup == 0 && Qnet > 10) note(kNoSurface);
+    if (checked("Qsup = 0 and Qnet > 10", Qsup == 0 && Qnet > 10, &kNoSurface)) note(kNoSurface);
 
-    if (Qsup != 0 && rm_.Qhl == 0) {
+    if (checked("Qsup ≠ 0 and Qhl = 0", Qsup != 0 && rm_.Qhl == 0, &kNoDemand)) {
         error(kNoDemand);
         fail();
     }
-    if (rm_.AFtot == 0 && rm_.Wiz != 0) {
+    if (checked("AFtot = 0 and Wiz ≠ 0", rm_.AFtot == 0 && rm_.Wiz != 0, &kNoFloor)) {
         error(kNoFloor);
         fail();
     }
-    if (rm_.calcOkImp == 0 && rm_.QhlImp != 0) {
+    if (checked("calcOkImp = 0 and QhlImp ≠ 0", rm_.calcOkImp == 0 && rm_.QhlImp != 0, &kImport)) {
         error(kImport);
         fail();
     }
-    if (b_.ok == 0) {
+    if (checked("Basics.ok = 0", b_.ok == 0, &kBasics)) {
         error(kBasics);
         fail();
     }
@@ -445,6 +770,12 @@ void RoomCalc::judge() {
     for (int g = 0; g < jmax_; ++g) {
         for (const RadiatorSlot& s : rm_.group[g].slot) {
             if (static_cast<double>(s.Leff) * type(s.Ra).Me > 100) {
+                if constexpr (Traced) {
+                    step("weight");
+                    value("J", g + 1);
+                    value("Leff·Me", static_cast<double>(s.Leff) * type(s.Ra).Me, "kg");
+                    checked("Leff·Me > 100", true, &kHeavy);
+                }
                 note(kHeavy);
                 break;
             }
@@ -466,14 +797,22 @@ void RebuildZoneAssignment(Project& p) {
     }
 }
 
-RoomCalcOutcome NcalcRaAssigned(Project& p, int R, Language lang) {
+RoomCalcOutcome NcalcRaAssigned(Project& p, int R, Language lang, CalculationTrace* trace) {
     if (!ValidRoom(R)) return {};
-    return RoomCalc(p, R, lang).run();
+    if (trace) return RoomCalc<true>(p, R, lang, trace).run();
+    return RoomCalc<false>(p, R, lang, nullptr).run();
 }
+
+RoomCalcOutcome NcalcRaAssigned(Project& p, int R, Language lang) { return NcalcRaAssigned(p, R, lang, nullptr); }
 
 RoomCalcOutcome NcalcRa(Project& p, int R, Language lang) {
     RebuildZoneAssignment(p);
-    return NcalcRaAssigned(p, R, lang);
+    return NcalcRaAssigned(p, R, lang, nullptr);
+}
+
+RoomCalcOutcome NcalcRaTraced(Project& p, int R, Language lang, CalculationTrace& trace) {
+    RebuildZoneAssignment(p);
+    return NcalcRaAssigned(p, R, lang, &trace);
 }
 
 namespace {

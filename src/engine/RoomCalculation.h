@@ -11,6 +11,7 @@
 
 #include "core/Language.h"
 #include "core/Project.h"
+#include "engine/CalculationTrace.h"
 
 namespace qem {
 
@@ -43,6 +44,8 @@ struct RoomCalcOutcome {
 
 // Calculates room R (1..5000) end to end and writes its results into the project.
 RoomCalcOutcome NcalcRa(Project& p, int R, Language lang);
+// NcalcRa that records every intermediate value in `trace` as it is formed.
+RoomCalcOutcome NcalcRaTraced(Project& p, int R, Language lang, CalculationTrace& trace);
 
 // Recalculates every present room (ascending R) and forms the building totals.
 // `outcomes`, when given, is resized to kMaxRoom + 1 and receives each calculated
@@ -61,5 +64,6 @@ void RebuildZoneAssignment(Project& p);
 // NcalcRa without the rebuild, for callers that calculate many rooms while
 // the zone table does not change (Ncalc, the optimisation).
 RoomCalcOutcome NcalcRaAssigned(Project& p, int R, Language lang);
+RoomCalcOutcome NcalcRaAssigned(Project& p, int R, Language lang, CalculationTrace* trace);
 
 }  // namespace qem

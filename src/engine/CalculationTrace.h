@@ -1,0 +1,90 @@
+#pragma once
+// The calculation trace: every intermediate value a room calculation forms,
+// under the names the formulas use, so that a reviewer can follow a circuit
+// by hand. The calculation fills it only when one is attached; it is never
+// saved.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qem {
+
+struct TraceValue {
+    std::string name;  // the formula's symbol, e.g. "dTln"
+    double value = 0;
+    std::string unit;  // symbol, the same in both languages; empty for a pure number
+};
+
+// A check the calculation evaluated; `holds` true means its condition was met
+// (and, where it carries one, its message was given).
+struct TraceCheck {
+    std::string condition;  // e.g. "fL < 0.85"
+    bool holds = false;
+    std::string message;    // the message text given when it holds; empty for none
+};
+
+struct TraceStep {
+    std::string key;  // stable name of the step, e.g. "innerZone"
+    std::vector<TraceValue> values;
+    std::vector<TraceCheck> checks;
+    std::string text;          // a result that is a text (the presetting)
+    bool stoppedHere = false;  // an arithmetic failure ended the calculation in this step
+};
+
+// What a record belongs to.
+enum class TraceStage {
+    Room,          // the room's inputs, demand and resistances before the passes
+    Pass,          // one circuit group (J) in one pass of the sizing loop
+    Hydraulics,    // one circuit group after the last pass
+    Judgement,     // the room's checks against demand and area
+    Optimisation,  // one step of the return temperature optimisation
+};
+
+struct TraceRecord {
+    TraceStage stage = TraceStage::Room;
+    int J = 0;     // circuit group 1..4; 0 for the room as a whole
+    int pass = 0;  // pass 1, 2 of the sizing loop; the iteration for the optimisation; else 0
+    std::vector<TraceStep> steps;
+};
+
+struct CalculationTrace {
+    int R = 0;
+    std::vector<TraceRecord> optimisation;  // the optimisation's steps, when it ran
+    std::vector<TraceRecord> records;       // the last room calculation, in calculation order
+    std::optional<std::string> failure;     // "Fehler " and the description
+
+    // Recording, used by the calculation.
+    void beginCalculation(int room);
+    TraceRecord& record(TraceStage stage, int J, int pass);
+    TraceStep& step(std::string key);  // a new step in the current record
+    void value(std::string name, double v, std::string unit = {});
+    bool check(std::string condition, bool holds, std::string message = {});
+    void stop(std::string message);  // an arithmetic failure, in the current step
+
+    // Lookup, for the readers: the first value `name` of step `key` in record
+    // (stage, J, pass); nullptr when absent.
+    const TraceValue* find(TraceStage stage, int J, int pass, const std::string& key,
+                           const std::string& name) const;
+    const TraceRecord* findRecord(TraceStage stage, int J, int pass) const;
+    int lastPass() const;
+
+private:
+    std::vector<TraceRecord>& target() { return inOptimisation_ ? optimisation : records; }
+    TraceRecord& current();
+    bool inOptimisation_ = false;
+    friend struct OptimisationTraceScope;
+};
+
+// While alive, records go to the optimisation's list instead of the calculation's.
+struct OptimisationTraceScope {
+    explicit OptimisationTraceScope(CalculationTrace* t) : t_(t) { if (t_) t_->inOptimisation_ = true; }
+    ~OptimisationTraceScope() { if (t_) t_->inOptimisation_ = false; }
+    OptimisationTraceScope(const OptimisationTraceScope&) = delete;
+    OptimisationTraceScope& operator=(const OptimisationTraceScope&) = delete;
+
+private:
+    CalculationTrace* t_;
+};
+
+}  // namespace qem
