@@ -3,17 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/CliFixture.h"
 #include "engine/EngineFixture.h"
 #include "files/ProjectFile.h"
 
@@ -21,11 +16,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-class TraceCommand : public ::testing::Test {
+class TraceCommand : public qem::testing::CliFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/trace-cli-XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
+        CliFixture::SetUp();
         // Room 1: three floor groups, the second with an open radiator.
         auto p = qem::test::MakeProject();
         qem::Room& rm = p->room[1];
@@ -37,38 +31,17 @@ protected:
         rm.group[2].a = 3;
         p->room[2].group[0].slot[0] = qem::RadiatorSlot{1, 1, 100, 1, 0};
         p->room[1].Qsup = p->room[2].Qsup = 1;  // present, as after an earlier calculation
-        p->filePath = dir_ + "/Trace.dq";
+        p->filePath = Path("Trace.dq");
         qem::UserSettings settings;
         ASSERT_TRUE(qem::SaveProjectFile(*p, settings, "01.01.2026").ok);
         path_ = p->filePath;
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    struct CliRun {
-        int status = -1;
-        std::string out, err;
-    };
-    CliRun Cli(const std::string& args) {
-        const std::string errPath = dir_ + "/stderr.txt";
-        const std::string cmd = std::string("'") + QEM_CLI_PATH + "' " + args + " 2>'" + errPath + "'";
-        CliRun r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-        const int st = ::pclose(pipe);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        std::ifstream e(errPath);
-        r.err.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
-        return r;
-    }
-
-    std::string dir_, path_;
+    std::string path_;
 };
 
 TEST_F(TraceCommand, JsonNamesEveryGroupAndAgreesWithCalc) {
-    const CliRun r = Cli("trace '" + path_ + "' --room 1 --lang fr");
+    const qem::testing::CliRun r = Cli("trace '" + path_ + "' --room 1 --lang fr");
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = Json::parse(r.out);
     EXPECT_EQ(j["R"], 1);
@@ -88,7 +61,7 @@ TEST_F(TraceCommand, JsonNamesEveryGroupAndAgreesWithCalc) {
     EXPECT_EQ(hydraulicGroups, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(order, "rphj");  // room, passes, hydraulics, judgement
 
-    const CliRun calc = Cli("calc '" + path_ + "' --lang fr");
+    const qem::testing::CliRun calc = Cli("calc '" + path_ + "' --lang fr");
     ASSERT_EQ(calc.status, 0) << calc.err;
     const Json c = Json::parse(calc.out);
     const Json* room = nullptr;
@@ -125,10 +98,10 @@ TEST_F(TraceCommand, RoomAndFileErrors) {
         {"trace '" + path_ + "' --room 7", 1, "room 7 is not present"},
         {"trace '" + path_ + "' --room 0", 1, "--room takes a room number"},
         {"trace '" + path_ + "'", 1, "--room is required"},
-        {"trace '" + dir_ + "/missing.dq' --room 1", 2, "missing.dq"},
+        {"trace '" + Path("missing.dq") + "' --room 1", 2, "missing.dq"},
     };
     for (const Case& c : cases) {
-        const CliRun r = Cli(c.args);
+        const qem::testing::CliRun r = Cli(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "") << c.args;
