@@ -61,7 +61,7 @@ Json BasicsToJson(const Basics& b) {
 
 Json ZonesToJson(const Project& p) {
     Json a = Json::array();
-    const int last = std::min<int>(p.basics.zoneLast, kMaxZone);
+    const int last = LastZoneRow(p.basics);
     for (int z = 0; z <= last; ++z) {
         const Zone& zn = p.zone[z];
         a.push_back(Json{{"z", z},

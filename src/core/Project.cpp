@@ -26,7 +26,7 @@ void CopVar(Project& p, int target, int source) {
     Room& t = p.room[target];
     const Room& s = p.room[source];
 
-    for (int z = 1; z <= p.basics.zoneLast && z <= kMaxZone; ++z) {
+    for (int z = 1; z <= LastZoneRow(p.basics); ++z) {
         if (p.zone[z].R1 <= target && target <= p.zone[z].R2) {
             t.ZoneIdx = static_cast<int16_t>(z);
             break;

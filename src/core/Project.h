@@ -285,6 +285,13 @@ struct Project {
 // The circuit groups a room uses: Jmax held to 0..4, as a damaged file may leave it.
 inline int GroupsInUse(const Room& r) { return r.Jmax < 0 ? 0 : (r.Jmax > kGroups ? kGroups : r.Jmax); }
 
+// The last zone row in use, held below the table's end; rows run 0..LastZoneRow
+// (none when a damaged file left a negative count).
+inline int LastZoneRow(const Basics& b) { return b.zoneLast > kMaxZone ? kMaxZone : b.zoneLast; }
+
+// The object line that holds the date of the last save ("dd.mm.yyyy").
+inline constexpr int kSaveDateLine = 35;
+
 // A valve table whose name contains "kvs2" brings its own shut-off valve, so
 // the basics' kvs2 is fixed at 99 and not entered.
 inline bool ValveHasOwnShutOff(const PresettingValve& v) { return v.fabrikat.find("kvs2") != std::string::npos; }

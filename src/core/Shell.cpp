@@ -90,7 +90,7 @@ SummaryValues MakeSummary(const Project& p) {
     v.area = valid ? Whole(Floor(double(r.AFsum) + 0.5)) + "  m2" : ".";
     v.radiators = (valid ? NumberText(r.nRadiators) + "     " : std::string(".     ")) + p.catalogA.fabrikat;
     v.valve = p.valve.fabrikat.empty() ? "." : TextLeft(p.valve.fabrikat, 90);
-    v.saveDate = p.object.line[35].empty() ? "." : p.object.line[35];
+    v.saveDate = p.object.line[kSaveDateLine].empty() ? "." : p.object.line[kSaveDateLine];
     return v;
 }
 

@@ -789,7 +789,7 @@ bool ValidRoom(int R) { return R >= 1 && R <= kMaxRoom; }
 
 void RebuildZoneAssignment(Project& p) {
     for (int r = 1; r <= kMaxRoom; ++r) p.room[r].ZoneIdx = 0;
-    const int zl = p.basics.zoneLast > kMaxZone ? kMaxZone : p.basics.zoneLast;
+    const int zl = LastZoneRow(p.basics);
     for (int z = 1; z <= zl; ++z) {
         const int r1 = p.zone[z].R1 < 1 ? 1 : p.zone[z].R1;
         const int r2 = p.zone[z].R2 > kMaxRoom ? kMaxRoom : p.zone[z].R2;
@@ -857,7 +857,7 @@ void FormTotals(Project& p) {
     } else {
         br.TvMean = br.TrMean = 0;
     }
-    const int zl = p.basics.zoneLast > kMaxZone ? kMaxZone : p.basics.zoneLast;
+    const int zl = LastZoneRow(p.basics);
     for (int z = 1; z <= zl; ++z) {
         const int r1 = p.zone[z].R1 < 1 ? 1 : p.zone[z].R1;
         const int r2 = p.zone[z].R2 > kMaxRoom ? kMaxRoom : p.zone[z].R2;

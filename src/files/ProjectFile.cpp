@@ -414,7 +414,7 @@ void WriteBasicsSection(FieldWriter& out, const Project& p) {
     out.Single(b.rho).Single(b.c).Single(b.eta).Zeros(2).Single(p.valve.kvs).Single(b.kvs2).Single(b.dp).End();
     out.Single(b.dRa).Single(b.Fa0).Single(b.Fa300).Single(b.Faq).Zeros(4).End();
     for (int i = 0; i < 3; ++i) out.Zeros(8).End();
-    const int zoneLast = std::min<int>(b.zoneLast, kMaxZone);
+    const int zoneLast = LastZoneRow(b);
     out.Int(zoneLast).End();
     for (int z = 0; z <= zoneLast; ++z) WriteZone(out, p.zone[z]);
 }
@@ -502,7 +502,7 @@ FileOutcome OpenProjectFile(Project& p, UserSettings& settings, const std::strin
 }
 
 FileOutcome SaveProjectFile(Project& p, const UserSettings& settings, const std::string& today) {
-    p.object.line[35] = today;
+    p.object.line[kSaveDateLine] = today;
     p.name = ProjectNameFromPath(p.filePath);
     if (!EndsWithNoCase(p.filePath, ".DQ") || p.name.empty() || EqualsNoCase(p.name, "AUTOSAVE")) {
         const Language lang = LanguageFromSetting(settings.language);
@@ -516,7 +516,7 @@ FileOutcome SaveProjectFile(Project& p, const UserSettings& settings, const std:
 
 FileOutcome AutosaveProjectFile(Project& p, const UserSettings& settings, const std::string& autosavePath,
                                 const std::string& today) {
-    p.object.line[35] = today;
+    p.object.line[kSaveDateLine] = today;
     return WriteProject(p, settings, autosavePath);
 }
 

@@ -185,7 +185,7 @@ void Zones(ReportPrinter& rp) {
     out.At(0);
     out.Text("  Zone      R....R    Wal,tl[mm]  RBal[m2K/W]  Ru,al[m2K/W]   Fal    qal[W/mK]   Øhl,z[W]");
     out.EndLine();
-    const int last = std::clamp<int>(p.basics.zoneLast, 0, kMaxZone);
+    const int last = LastZoneRow(p.basics);
     for (int z = 1; z <= last; ++z) {
         const Zone& zone = p.zone[z];
         BreakIfFull(rp, 1);

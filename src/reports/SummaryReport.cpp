@@ -126,7 +126,7 @@ void InstallationData(ReportPrinter& rp) {
     out.At(0);
     out.Text(rp.T("Speicherdatum", "Date d'enregistrement"));
     out.At(39);
-    out.Text(rp.p.object.line[35]);
+    out.Text(rp.p.object.line[kSaveDateLine]);
     out.EndLine();
 }
 
