@@ -1,0 +1,72 @@
+#include "building/FixedListWidget.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QStringListModel>
+
+#include "platform/QtText.h"
+
+namespace qem {
+
+FixedListWidget::FixedListWidget(QWidget* parent) : QListView(parent), model_(new QStringListModel(this)) {
+    setModel(model_);
+    setFont(listFont());
+    // Equal rows let the view skip measuring every line.
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
+    connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) emit lineDoubleClicked(line(index.row()));
+    });
+}
+
+QFont FixedListWidget::listFont(double points) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSizeF(points);
+    f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
+QLabel* FixedListWidget::fixedLabel(QWidget* parent, bool framed, double points) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(listFont(points));
+    if (framed) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return l;
+}
+
+void FixedListWidget::setLines(const std::vector<std::string>& lines) {
+    const int top = firstVisibleRow();
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& s : lines) list.append(ToQ(s));
+    model_->setStringList(list);
+    scrollToRow(top);
+}
+
+QStringList FixedListWidget::lines() const { return model_->stringList(); }
+
+std::string FixedListWidget::line(int row) const {
+    if (row < 0 || row >= model_->rowCount()) return {};
+    return FromQ(model_->stringList().at(row));
+}
+
+int FixedListWidget::firstVisibleRow() const {
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void FixedListWidget::scrollToRow(int row) {
+    if (model_->rowCount() == 0) return;
+    row = std::clamp(row, 0, model_->rowCount() - 1);
+    scrollTo(model_->index(row), QAbstractItemView::PositionAtTop);
+}
+
+int FixedListWidget::selectedRow() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+}  // namespace qem
