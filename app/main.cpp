@@ -2,14 +2,19 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <memory>
 
+#include "building/BuildingWindow.h"
+#include "building/ComparisonWindow.h"
+#include "building/RoomOverviewWindow.h"
 #include "core/MainWindow.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
+#include "reports/PrintWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -45,6 +50,36 @@ int main(int argc, char* argv[]) {
         else
             qem::ScreenLinks::openRoomEditor(0);
     });
+    // ---- Room overview, comparison, building window and print window ----
+    // One of each at a time: the menu brings an open one to the front.
+    QPointer<QWidget> overview, comparison, building;
+    QPointer<qem::PrintWindow> printing;
+    const auto toFront = [](QWidget* w) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    qem::ScreenLinks::roomOverview() = [&] {
+        if (!overview) overview = new qem::RoomOverviewWindow(*workspace, platform, &window);
+        toFront(overview);
+    };
+    window.setScreenOpener(qem::MenuId::Comparison, [&] {
+        if (!comparison) comparison = new qem::ComparisonWindow(*workspace, &window);
+        toFront(comparison);
+    });
+    window.setScreenOpener(qem::MenuId::Building, [&] {
+        if (!building) building = new qem::BuildingWindow(*workspace, platform, &window);
+        toFront(building);
+    });
+    window.setReportsOpener([&](QPrinter& printer) {
+        if (printing)
+            printing->setPrinter(printer);
+        else
+            printing = new qem::PrintWindow(*workspace, platform, printer, &window);
+        toFront(printing);
+    });
+    // ---- end of the building and print windows ----
+
     if (!window.startUp(commandLine)) return 1;
     window.show();
     return app.exec();
