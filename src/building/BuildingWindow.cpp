@@ -46,6 +46,7 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
         lists_[i] = new FixedListWidget(this);
         lists_[i]->setMinimumWidth(metrics.horizontalAdvance(QString(kListChars[i], QChar('0'))) + 24);
         totals_[i] = FixedListWidget::fixedLabel(this, true);
+        for (QLabel* l : {headings_[i], columns_[i], units_[i], totals_[i]}) lists_[i]->alignLabel(l);
         grid->addWidget(headings_[i], 0, i);
         grid->addWidget(columns_[i], 1, i);
         grid->addWidget(units_[i], 2, i);

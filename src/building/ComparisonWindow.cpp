@@ -33,6 +33,8 @@ ComparisonWindow::ComparisonWindow(Workspace& ws, QWidget* parent) : QWidget(par
     box->addSpacing(4);
     box->addWidget(help_);
 
+    for (QLabel* l : {header1_, header2_, totals_}) list_->alignLabel(l);
+
     connect(list_, &FixedListWidget::lineDoubleClicked, this,
             [](const std::string& line) { ScreenLinks::openRoomEditor(RoomOfListLine(line)); });
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QLabel>
+#include <QStyle>
 #include <QStringListModel>
 
 #include "platform/QtText.h"
@@ -33,8 +34,16 @@ QLabel* FixedListWidget::fixedLabel(QWidget* parent, bool framed, double points)
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(listFont(points));
-    if (framed) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Long header lines are cut at the window's edge instead of holding the window wide.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    if (framed) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     return l;
+}
+
+void FixedListWidget::alignLabel(QLabel* label) const {
+    // Where the item delegate starts a line's text inside the view.
+    const int textX = frameWidth() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    label->setContentsMargins(std::max(0, textX - label->frameWidth()), 0, 0, 0);
 }
 
 void FixedListWidget::setLines(const std::vector<std::string>& lines) {
@@ -61,6 +70,8 @@ int FixedListWidget::firstVisibleRow() const {
 void FixedListWidget::scrollToRow(int row) {
     if (model_->rowCount() == 0) return;
     row = std::clamp(row, 0, model_->rowCount() - 1);
+    // A refill lays the lines out later; the scroll range must know them now.
+    doItemsLayout();
     scrollTo(model_->index(row), QAbstractItemView::PositionAtTop);
 }
 

@@ -23,6 +23,9 @@ public:
     // A label in the list font that shows its text as it is (blanks kept).
     static QLabel* fixedLabel(QWidget* parent, bool framed = false, double points = 9);
 
+    // Indents a header or totals label so that its columns stand over the list's.
+    void alignLabel(QLabel* label) const;
+
     // Replaces the lines; the line that was first visible stays first.
     void setLines(const std::vector<std::string>& lines);
     QStringList lines() const;

@@ -56,8 +56,11 @@ RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidge
     grid->setColumnStretch(7, 1);
     help_ = new QLabel(this);
     help_->setTextFormat(Qt::PlainText);
+    help_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(help_, 5, 0, 1, 8);
     grid->setRowStretch(2, 1);
+
+    for (QLabel* l : {header1_, header2_, totals_}) list_->alignLabel(l);
 
     connect(list_, &FixedListWidget::lineDoubleClicked, this,
             [](const std::string& line) { ScreenLinks::openRoomEditor(RoomOfListLine(line)); });

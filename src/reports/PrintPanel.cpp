@@ -43,9 +43,9 @@ void AddMarks(PrintMarks& marks, const PrintOutcome& printed) {
         if (printed.completed[i]) marks[i] += " ok";
 }
 
-std::string RangeBoxText(int16_t value, int16_t whenEmpty) {
-    return std::to_string(value == 0 ? whenEmpty : value);
-}
+int16_t RangeBoxRoom(int16_t value, int16_t whenEmpty) { return value == 0 ? whenEmpty : value; }
+
+std::string RangeBoxText(int16_t value, int16_t whenEmpty) { return std::to_string(RangeBoxRoom(value, whenEmpty)); }
 
 void CorrectPageHeight(UserSettings& s) {
     if (s.pageHeight < 1) s.pageHeight = 10.9f;

@@ -44,7 +44,9 @@ PrintPanelState PrintPanelStateFor(const Project& p, Language lang);
 using PrintMarks = std::array<std::string, 4>;
 void AddMarks(PrintMarks& marks, const PrintOutcome& printed);
 
-// What a range box shows: its value, or `whenEmpty` (1 or 5000) for 0.
+// The room a range box stands for: its value, or `whenEmpty` (1 or 5000) for 0.
+int16_t RangeBoxRoom(int16_t value, int16_t whenEmpty);
+// What a range box shows.
 std::string RangeBoxText(int16_t value, int16_t whenEmpty);
 
 // The settings' page height corrected as the print window opens it.

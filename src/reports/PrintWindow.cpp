@@ -168,8 +168,8 @@ report::PrintOutcome PrintWindow::run(ReportPart part) {
     ctx.setup = report::PageSetupFromSettings(ws_.settings);
     ctx.lang = lang();
     ctx.printDate = printDate_;
-    ctx.fromRoom = KeptRange().from;
-    ctx.toRoom = KeptRange().to;
+    ctx.fromRoom = report::RangeBoxRoom(KeptRange().from, 1);
+    ctx.toRoom = report::RangeBoxRoom(KeptRange().to, kMaxRoom);
     ctx.presetting = [](const Project& p, int R, int g) { return VOREIN(p, R, g); };
     report::PrintOutcome out = report::PrintReports(part, ctx);
     if (part == ReportPart::Details || part == ReportPart::Labels || part == ReportPart::All) {
