@@ -17,8 +17,8 @@ namespace qem {
 
 namespace {
 
-// Characters each list needs for its widest line.
-constexpr int kListChars[4] = {46, 9, 35, 22};
+// Characters each list needs for its widest line or heading.
+constexpr int kListChars[4] = {46, 14, 35, 22};
 
 void ShowLine(QLabel* label, const std::string& text, const char* colour) {
     label->setText(ToQ(text));
@@ -108,7 +108,12 @@ void BuildingWindow::refresh() {
         lists_[i]->setLines(*lines[i]);
         totals_[i]->setText(ToQ(*totals[i]));
     }
-    if (out.arithmeticFailure) platform_.message(*out.arithmeticFailure, "", Icon::Critical);
+    if (out.arithmeticFailure) {
+        platform_.message(*out.arithmeticFailure, "", Icon::Critical);
+        // Closing the message makes the window active again; that must not
+        // compute (and report) everything once more.
+        skipNextActivation_ = true;
+    }
 }
 
 void BuildingWindow::openRoomFor(ListId id, const std::string& line) {
@@ -123,9 +128,10 @@ void BuildingWindow::openRoomFor(ListId id, const std::string& line) {
 }
 
 void BuildingWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange) {
-        if (isActiveWindow() && !skipNextActivation_) refresh();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        const bool skip = skipNextActivation_;
         skipNextActivation_ = false;
+        if (!skip) refresh();
     }
     QWidget::changeEvent(e);
 }

@@ -36,7 +36,7 @@ QLabel* FixedListWidget::fixedLabel(QWidget* parent, bool framed, double points)
     l->setFont(listFont(points));
     // Long header lines are cut at the window's edge instead of holding the window wide.
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    if (framed) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (framed) l->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; }"));
     return l;
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "building/FixedListWidget.h"
@@ -66,7 +67,8 @@ RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidge
             [](const std::string& line) { ScreenLinks::openRoomEditor(RoomOfListLine(line)); });
 
     // The designed width, or wider when the font needs it for the columns up to the remark.
-    const int lineWidth = QFontMetrics(list_->font()).horizontalAdvance(QString(130, QChar('0'))) + 48;
+    const int lineWidth = QFontMetrics(list_->font()).horizontalAdvance(QString(136, QChar('0'))) + 48 +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     resize(std::max(TwipsToPixels(14160), lineWidth), TwipsToPixels(8415));
     ScreenFrame::attach(this, "roomOverview",
                         {.applyLanguage = [this] { applyLanguage(); },

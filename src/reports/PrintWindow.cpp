@@ -110,6 +110,8 @@ PrintWindow::PrintWindow(Workspace& ws, Platform& platform, const QPrinter& chos
     grid->addWidget(help_, row++, 0, 1, 6);
     grid->setRowStretch(row, 1);
     showRange();
+    // Wide enough for the refusal reasons on one or two lines.
+    resize(TwipsToPixels(11000), sizeHint().height());
 
     ScreenFrame::attach(this, "print",
                         {.applyLanguage = [this] { applyLanguage(); },
