@@ -8,6 +8,7 @@
 #include "building/BuildingLists.h"
 #include "building/BuildingSummary.h"
 #include "building/FixedListWidget.h"
+#include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
@@ -77,8 +78,7 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();
-    // The first activation follows at once; the lists are already current.
-    skipNextActivation_ = true;
+    ActivationRefresh::attach(this, [this] { refresh(); })->skipNext();
 }
 
 void BuildingWindow::applyLanguage() {
@@ -108,12 +108,7 @@ void BuildingWindow::refresh() {
         lists_[i]->setLines(*lines[i]);
         totals_[i]->setText(ToQ(*totals[i]));
     }
-    if (out.arithmeticFailure) {
-        platform_.message(*out.arithmeticFailure, "", Icon::Critical);
-        // Closing the message makes the window active again; that must not
-        // compute (and report) everything once more.
-        skipNextActivation_ = true;
-    }
+    if (out.arithmeticFailure) platform_.message(*out.arithmeticFailure, "", Icon::Critical);
 }
 
 void BuildingWindow::openRoomFor(ListId id, const std::string& line) {
@@ -125,15 +120,6 @@ void BuildingWindow::openRoomFor(ListId id, const std::string& line) {
     case Classes: room = RoomForClassLine(line); break;
     }
     if (room > 0) ScreenLinks::openRoomEditor(room);
-}
-
-void BuildingWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        const bool skip = skipNextActivation_;
-        skipNextActivation_ = false;
-        if (!skip) refresh();
-    }
-    QWidget::changeEvent(e);
 }
 
 }  // namespace qem

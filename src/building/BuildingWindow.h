@@ -29,16 +29,12 @@ public:
     QLabel* warnings() const { return warnings_; }
     QLabel* errors() const { return errors_; }
 
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
     void applyLanguage();
     void openRoomFor(ListId id, const std::string& line);
 
     Workspace& ws_;
     Platform& platform_;
-    bool skipNextActivation_ = false;
     QLabel* headings_[4] = {};
     QLabel* columns_[4] = {};
     QLabel* units_[4] = {};

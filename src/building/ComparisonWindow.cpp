@@ -8,6 +8,7 @@
 #include "building/FixedListWidget.h"
 #include "building/HeatLoadComparison.h"
 #include "building/RoomOverview.h"
+#include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
@@ -47,6 +48,9 @@ ComparisonWindow::ComparisonWindow(Workspace& ws, QWidget* parent) : QWidget(par
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();
+    ActivationRefresh::attach(
+        this, [this] { refresh(); }, [this] { savedTop_ = list_->firstVisibleRow(); })
+        ->skipNext();
 }
 
 void ComparisonWindow::applyLanguage() {
@@ -62,16 +66,6 @@ void ComparisonWindow::refresh() {
     list_->setLines(HeatLoadComparisonLines(ws_.project));
     totals_->setText(ToQ(HeatLoadComparisonTotals(ws_.project)));
     list_->scrollToRow(savedTop_);
-}
-
-void ComparisonWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            refresh();
-        else
-            savedTop_ = list_->firstVisibleRow();
-    }
-    QWidget::changeEvent(e);
 }
 
 }  // namespace qem

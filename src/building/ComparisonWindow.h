@@ -23,9 +23,6 @@ public:
     FixedListWidget* list() const { return list_; }
     QLabel* totals() const { return totals_; }
 
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
     void applyLanguage();
 

@@ -12,6 +12,7 @@
 
 #include "building/FixedListWidget.h"
 #include "engine/RoomCalculation.h"
+#include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
@@ -76,8 +77,9 @@ RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidge
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();
-    // The first activation follows at once; the list is already current.
-    skipNextActivation_ = true;
+    ActivationRefresh::attach(
+        this, [this] { refresh(); }, [this] { savedTop_ = list_->firstVisibleRow(); })
+        ->skipNext();
 }
 
 Language RoomOverviewWindow::lang() const { return LanguageFromSetting(ws_.settings.language); }
@@ -105,20 +107,6 @@ void RoomOverviewWindow::refresh() {
 void RoomOverviewWindow::rebuild() {
     list_->setLines(RoomOverviewLines(ws_.project));
     totals_->setText(ToQ(RoomOverviewTotals(ws_.project)));
-}
-
-void RoomOverviewWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) {
-            if (!skipNextActivation_) refresh();
-            skipNextActivation_ = false;
-        }
-        else {
-            skipNextActivation_ = false;
-            savedTop_ = list_->firstVisibleRow();
-        }
-    }
-    QWidget::changeEvent(e);
 }
 
 void RoomOverviewWindow::typed(OverviewBox b, const QString& text) {

@@ -34,7 +34,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     Language lang() const;
@@ -47,7 +46,6 @@ private:
     Platform& platform_;
     OverviewBoxes boxes_;
     int savedTop_ = 0;
-    bool skipNextActivation_ = false;
     QLabel* header1_ = nullptr;
     QLabel* header2_ = nullptr;
     FixedListWidget* list_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/Presetting.h"
 #include "files/FileIO.h"
+#include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ReportOutput.h"
 #include "platform/ReportPainter.h"
@@ -119,6 +120,7 @@ PrintWindow::PrintWindow(Workspace& ws, Platform& platform, const QPrinter& chos
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();
+    ActivationRefresh::attach(this, [this] { refresh(); })->skipNext();
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -152,11 +154,6 @@ void PrintWindow::refresh() {
         pdfs_[part]->setEnabled(on);
     }
     for (int i = 0; i < 4; ++i) marks_[i]->setText(ToQ(marks[i]));
-}
-
-void PrintWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) refresh();
-    QWidget::changeEvent(e);
 }
 
 void PrintWindow::showRange() {

@@ -2,6 +2,7 @@
 // demo project, driven through a scripted platform. Every text the windows show
 // is compared with what the library builds for the same project.
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -28,6 +29,7 @@
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
 #include "gui/ScriptedPlatform.h"
+#include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenLinks.h"
 #include "reports/PrintPanel.h"
@@ -299,6 +301,37 @@ private slots:
         QTRY_VERIFY(w.isActiveWindow());
         QTRY_COMPARE(w.list()->lines(), ToQList(RoomOverviewLines(f.p())));
         QCOMPARE(w.list()->firstVisibleRow(), top);
+    }
+
+    // Back from another window the screen rebuilds; back from its own dialog it does not.
+    void activationRefreshesExceptAfterItsOwnDialogs() {
+        QWidget screen;
+        int refreshes = 0, deactivations = 0;
+        ActivationRefresh::attach(
+            &screen, [&] { ++refreshes; }, [&] { ++deactivations; })
+            ->skipNext();
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QCOMPARE(refreshes, 0);  // just filled by its constructor
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!screen.isActiveWindow());
+        screen.activateWindow();
+        QTRY_COMPARE(refreshes, 1);
+
+        QDialog box(&screen);
+        box.setModal(true);
+        box.show();
+        box.activateWindow();
+        QTRY_VERIFY(!screen.isActiveWindow());
+        box.close();
+        screen.activateWindow();
+        QTRY_VERIFY(screen.isActiveWindow());
+        QTest::qWait(50);
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(deactivations, 2);
     }
 
     void printRefusedWithItsReasons() {
