@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Format.h"
+#include "core/FormatAppend.h"
 #include "core/Text.h"
 #include "engine/Presetting.h"
 #include "engine/RoomCalculation.h"
@@ -20,17 +21,17 @@ const RadiatorType* CatalogueType(const Project& p, int ra) {
 // tens of thousands of them, and the window rebuilds them on every activation.
 void AppendRadiatorField(std::string& f, const Project& p, const RadiatorSlot& s) {
     if (s.x >= 2) {
-        f += FF(s.x, 2, 0);
+        AppendFixed(f, s.x, 2, 0);
         f += 'x';
     } else {
         f.append(3, ' ');
     }
-    f += FF(s.Ra, 3, 0);
+    AppendFixed(f, s.Ra, 3, 0);
     const RadiatorType* t = CatalogueType(p, s.Ra);
     if (t && t->Le == 1) {
-        f += FF(s.L, 5, 2);
+        AppendFixed(f, s.L, 5, 2);
     } else {
-        f += FF(s.L, 4, 0);
+        AppendFixed(f, s.L, 4, 0);
         f += ' ';
     }
 }
@@ -46,10 +47,10 @@ void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
     if (rm.Qsup == 0)
         s += " .";
     else
-        s += FF(g.Ci, 2, 0);
+        AppendFixed(s, g.Ci, 2, 0);
     if (bs.Di > 0) {
-        s += FF(g.Lal, 5, 0);
-        s += FF(g.Lt, 4, 0);
+        AppendFixed(s, g.Lal, 5, 0);
+        AppendFixed(s, g.Lt, 4, 0);
     } else {
         s += "    .   .";
     }
@@ -62,19 +63,19 @@ void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
     if (rm.Wiz < 1)
         s += "   .";
     else
-        s += FF(inner, 4, 0);
+        AppendFixed(s, inner, 4, 0);
     const float innerOnly = inner - edge;
     if (rm.Wiz > 0 && static_cast<double>(innerOnly) > 0.1)
-        s += FF(rm.Wiz, 4, 0);
+        AppendFixed(s, rm.Wiz, 4, 0);
     else
         s += " ...";
     if (rm.Wrz > 0 && edge > 0)
-        s += FF(rm.Wrz, 4, 0);
+        AppendFixed(s, rm.Wrz, 4, 0);
     else
         s += " ...";
-    s += FF(g.mdot, 4, 0);
+    AppendFixed(s, g.mdot, 4, 0);
     if (bs.Di > 0)
-        s += FF(g.dpo, 6, 0);
+        AppendFixed(s, g.dpo, 6, 0);
     else
         s.append(6, ' ');
     s += "  ";
@@ -83,7 +84,7 @@ void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
             AppendPadded(s, VOREIN(p, R, j), 8);
         } else {
             s += "kv";
-            s += FF(g.kv1, 5, 2);
+            AppendFixed(s, g.kv1, 5, 2);
             s += ' ';
         }
     } else {
@@ -92,9 +93,9 @@ void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
     if (rm.Qsup == 0) {
         s += " ...  ";
     } else {
-        s += FF(g.Tv, 3, 0);
+        AppendFixed(s, g.Tv, 3, 0);
         s += '/';
-        s += FF(g.Tr, 2, 0);
+        AppendFixed(s, g.Tr, 2, 0);
     }
 }
 
@@ -217,12 +218,12 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
             if (j == 0) {
                 line += rm.calcOk == 0 ? " - " : "   ";
                 AppendPadded(line, rm.Rbez + " .....................", 22);
-                line += FF(rm.Ti, 3, 0);
-                line += FF(rm.Qhl, 6, 0);
+                AppendFixed(line, rm.Ti, 3, 0);
+                AppendFixed(line, rm.Qhl, 6, 0);
                 if (rm.Wiz < 1 && rm.Ltl == 0)
                     line += "   .  ";
                 else
-                    line += FF(rm.RB, 6, 2);
+                    AppendFixed(line, rm.RB, 6, 2);
                 if (rm.Qsup == 0) {
                     line += " ...   ";
                 } else {
@@ -237,9 +238,9 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
                 if (rm.Qnet == 0)
                     line.append(5, ' ');
                 else
-                    line += FF((rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
-                line += FF(rm.Qd, 5, 0);
-                line += FF(rm.Qu, 5, 0);
+                    AppendFixed(line, (rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
+                AppendFixed(line, rm.Qd, 5, 0);
+                AppendFixed(line, rm.Qu, 5, 0);
                 line += "  ";
                 line += rm.BemR;
             }

@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "core/FormatAppend.h"
 
 #include <algorithm>
 #include <array>
@@ -146,23 +147,32 @@ void SplitAtPowerOfTen(std::uint64_t v, int p, std::uint64_t& quot, std::uint64_
 }
 
 // |value| rounded as FormatWithPattern rounds it, as the integer q = rounded
-// value x 10^d, for the values where integers can do it: 0 and 1 to 10^7 with
-// at most 9 decimals. There the 7-digit text is the single scaled to seven
-// digits, halves to even as the decimal conversion rounds; a single times a
-// power of ten below 10^7 is exact in double.
+// value x 10^d, for the values where integers can do it: 0 and 10^-5 to 10^7
+// with at most 9 decimals. There the 7-digit text is the single scaled to
+// seven digits, halves to even as the decimal conversion rounds; a single times
+// 10^k, k at most 12, is exact in double.
 bool RoundedByIntegers(float value, int d, std::uint64_t& q) {
+    static constexpr double kTenths[] = {1, 0.1, 0.01, 0.001, 0.0001, 0.00001};
     const double x = std::fabs(static_cast<double>(value));
-    if (!(x == 0 || (x >= 1 && x < 1e7)) || d > 9) return false;
+    if (!(x == 0 || (x >= 1e-5 && x < 1e7)) || d > 9) return false;
     std::uint64_t m = 0;
     int k = 0;  // decimals of the 7-digit text
     if (x != 0) {
+        // x lies in [10^(n-1), 10^n).
         int n = 1;
-        while (n < 7 && x >= static_cast<double>(kTen[n])) ++n;
+        if (x >= 1) {
+            while (n < 7 && x >= static_cast<double>(kTen[n])) ++n;
+        } else {
+            n = 0;
+            while (n > -4 && x < kTenths[1 - n]) --n;
+        }
         k = 7 - n;
         const double scaled = x * static_cast<double>(kTen[k]);
         m = static_cast<std::uint64_t>(scaled);
         const double rest = scaled - static_cast<double>(m);
         if (rest > 0.5 || (rest == 0.5 && (m & 1) != 0)) ++m;
+        // Seven digits, or ten million when the rounding carried over.
+        if (m < kTen[6] || m > kTen[7]) return false;
     }
     if (d >= k) {
         q = m * kTen[d - k];
@@ -186,13 +196,36 @@ int DigitCount(std::uint64_t v) {
 
 }  // namespace
 
-std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
+void AppendFixed(std::string& out, float value, int w, int d, int* decimalsUsed) {
     if (w < 0) w = 0;
     if (d < 0) d = 0;
     const int hashes = std::min(w, 10);
     if (!std::isfinite(value)) {
         if (decimalsUsed) *decimalsUsed = d;
-        return std::string(hashes, '#');
+        out.append(static_cast<std::size_t>(hashes), '#');
+        return;
+    }
+    // Whole numbers without decimals, the most common column (every int16
+    // field): the text is the number itself, and it fits exactly when its
+    // digits and sign do, which is what the general rules below come to.
+    if (d == 0 && std::fabs(value) < 1e7f && static_cast<float>(static_cast<std::int32_t>(value)) == value) {
+        if (decimalsUsed) *decimalsUsed = 0;
+        const bool negative = value < 0;
+        std::uint64_t whole = static_cast<std::uint64_t>(std::fabs(value));
+        const int length = DigitCount(whole) + (negative ? 1 : 0);
+        if (length > w) {
+            out.append(static_cast<std::size_t>(hashes), '#');
+            return;
+        }
+        out.append(static_cast<std::size_t>(w), ' ');
+        char* result = out.data() + (out.size() - static_cast<std::size_t>(w));
+        std::size_t pos = static_cast<std::size_t>(w);
+        do {
+            result[--pos] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        if (negative) result[--pos] = '-';
+        return;
     }
     for (;;) {
         // A value a hair below a threshold (tested on the single) can still round
@@ -228,12 +261,14 @@ std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
             const float lower = 0.5f - PowerOfTen(w - 1);
             if (value >= upper || value <= lower || tooWide) {
                 if (decimalsUsed) *decimalsUsed = d;
-                return std::string(hashes, '#');
+                out.append(static_cast<std::size_t>(hashes), '#');
+                return;
             }
         }
         if (decimalsUsed) *decimalsUsed = d;
         // Right-aligned in w; a sign beyond the width (a negative zero) falls off.
-        std::string result(static_cast<std::size_t>(w), ' ');
+        out.append(static_cast<std::size_t>(w), ' ');
+        char* result = out.data() + (out.size() - static_cast<std::size_t>(w));
         if (byIntegers) {
             int pos = w;
             const auto put = [&](char c) {
@@ -252,10 +287,16 @@ std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
         } else {
             const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(w));
             std::copy(text.end() - static_cast<std::ptrdiff_t>(shown), text.end(),
-                      result.end() - static_cast<std::ptrdiff_t>(shown));
+                      result + (static_cast<std::size_t>(w) - shown));
         }
-        return result;
+        return;
     }
+}
+
+std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
+    std::string s;
+    AppendFixed(s, value, w, d, decimalsUsed);
+    return s;
 }
 
 NumberRead ReadDecimal(std::string_view t, double& value) {
