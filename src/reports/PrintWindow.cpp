@@ -76,10 +76,10 @@ PrintWindow::PrintWindow(Workspace& ws, Platform& platform, const QPrinter& chos
         ++row;
         const int m = MarkIndex(part);
         if (m >= 0) {
-            marks_[m] = new QLabel(this);
-            marks_[m]->setTextFormat(Qt::PlainText);
-            marks_[m]->setMinimumHeight(fontMetrics().height());
-            grid->addWidget(marks_[m], row, 0);
+            markLabels_[m] = new QLabel(this);
+            markLabels_[m]->setTextFormat(Qt::PlainText);
+            markLabels_[m]->setMinimumHeight(fontMetrics().height());
+            grid->addWidget(markLabels_[m], row, 0);
             ++row;
         } else {
             grid->setRowMinimumHeight(row++, 8);
@@ -153,7 +153,7 @@ void PrintWindow::refresh() {
         previews_[part]->setEnabled(on);
         pdfs_[part]->setEnabled(on);
     }
-    for (int i = 0; i < 4; ++i) marks_[i]->setText(ToQ(marks[i]));
+    for (int i = 0; i < 4; ++i) markLabels_[i]->setText(ToQ(marks_[i]));
 }
 
 void PrintWindow::showRange() {
@@ -181,8 +181,8 @@ report::PrintOutcome PrintWindow::run(ReportPart part) {
 }
 
 void PrintWindow::markPrinted(const report::PrintOutcome& printed) {
-    report::AddMarks(marks, printed);
-    for (int i = 0; i < 4; ++i) marks_[i]->setText(ToQ(marks[i]));
+    report::AddMarks(marks_, printed);
+    for (int i = 0; i < 4; ++i) markLabels_[i]->setText(ToQ(marks_[i]));
 }
 
 void PrintWindow::print(ReportPart part) {

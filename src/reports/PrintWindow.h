@@ -38,7 +38,7 @@ public:
     QPushButton* previewButton(report::ReportPart part) const { return previews_.at(part); }
     QPushButton* pdfButton(report::ReportPart part) const { return pdfs_.at(part); }
     // The marks under summary, details, labels and catalogue (0..3).
-    QLabel* mark(int report) const { return marks_[report]; }
+    QLabel* mark(int report) const { return markLabels_[report]; }
     QLabel* message() const { return message_; }
     QLineEdit* fromBox() const { return from_; }
     QLineEdit* toBox() const { return to_; }
@@ -59,9 +59,9 @@ private:
     Platform& platform_;
     std::unique_ptr<QPrinter> printer_;
     std::string printDate_;
-    report::PrintMarks marks{};
+    report::PrintMarks marks_{};
     std::map<report::ReportPart, QPushButton*> buttons_, previews_, pdfs_;
-    QLabel* marks_[4] = {};
+    QLabel* markLabels_[4] = {};
     QLabel* fromLabel_ = nullptr;
     QLabel* toLabel_ = nullptr;
     QLineEdit* from_ = nullptr;
