@@ -63,6 +63,7 @@ RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidge
     grid->setRowStretch(2, 1);
 
     for (QLabel* l : {header1_, header2_, totals_}) list_->alignLabel(l);
+    list_->installEventFilter(this);
 
     connect(list_, &FixedListWidget::lineDoubleClicked, this,
             [](const std::string& line) { ScreenLinks::openRoomEditor(RoomOfListLine(line)); });
@@ -137,6 +138,11 @@ bool RoomOverviewWindow::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // OK is the window's default button: Enter on the list takes the selected line's room.
+        if (watched == list_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            ok();
+            return true;
+        }
         // Down walks R0, R1, R0neu, OK; Up walks back to R0.
         QWidget* chain[4] = {boxEdits_[0], boxEdits_[1], boxEdits_[2], ok_};
         for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include "basics/BasicsCheck.h"
 #include "building/BuildingLists.h"
+#include "core/MainWindow.h"
 #include "building/BuildingSummary.h"
 #include "building/BuildingWindow.h"
 #include "building/ComparisonWindow.h"
@@ -175,6 +177,13 @@ private slots:
         for (int row = 0; row < lines.size(); ++row)
             QCOMPARE(f.editorRooms[row], RoomOfListLine(FromQ(lines[row])));
         QVERIFY(lines.size() > 4);  // the second-radiator line is there
+
+        // Enter on the list is OK: the selected line's room.
+        f.editorRooms.clear();
+        w.list()->setCurrentIndex(w.list()->model()->index(2, 0));
+        w.list()->setFocus();
+        QTest::keyClick(w.list(), Qt::Key_Return);
+        QCOMPARE(f.editorRooms, std::vector<int>{RoomOfListLine(FromQ(lines[2]))});
 
         // OK with R0 alone opens that room; R0 then shows a blank.
         f.editorRooms.clear();
@@ -424,6 +433,19 @@ private slots:
         w.print(ReportPart::Details);
         QCOMPARE(w.mark(1)->text(), QString(" ok"));
         QVERIFY(PdfText(f.path("details.pdf")).contains(ToQ(f.p().room[1].Rbez)));
+    }
+
+    // Without any installed printer the print menu skips the empty printer
+    // dialog and opens the reports window, which then offers the PDF.
+    void printMenuWithoutPrinterOpensTheReportsWindow() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
+        Fixture f;
+        MainWindow main(*f.ws, f.platform);
+        int opened = 0;
+        main.setReportsOpener([&](QPrinter&) { ++opened; });
+        f.platform.printerConfirmed = false;  // the dialog would be cancelled
+        main.printReports();
+        QCOMPARE(opened, 1);
     }
 
     void previewRendersEveryPage_data() {
