@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "basics/BasicsScreen.h"
+#include "building/BuildingWindow.h"
+#include "building/ComparisonWindow.h"
+#include "building/RoomOverviewWindow.h"
 #include "catalogues/CatalogueEditorScreen.h"
 #include "catalogues/ValveEditorScreen.h"
 #include "core/MainWindow.h"
@@ -16,6 +19,7 @@
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
+#include "reports/PrintWindow.h"
 #include "rooms/CalculationTraceWindow.h"
 #include "rooms/RoomEditorScreen.h"
 #include "texts/ObjectTextsScreen.h"
@@ -119,6 +123,26 @@ int main(int argc, char* argv[]) {
     qem::ScreenLinks::roomRecalculated() = [&trace](int room) {
         if (trace) trace->showRoom(room);
     };
+
+    // The room overview, the comparison, the building window and the print window.
+    QPointer<QWidget> overview, comparison, building;
+    QPointer<qem::PrintWindow> printing;
+    qem::ScreenLinks::roomOverview() = [&] {
+        qem::ScreenFrame::showSingle(overview, [&] { return new qem::RoomOverviewWindow(*workspace, platform, &window); });
+    };
+    window.setScreenOpener(qem::MenuId::Comparison, [&] {
+        qem::ScreenFrame::showSingle(comparison, [&] { return new qem::ComparisonWindow(*workspace, &window); });
+    });
+    window.setScreenOpener(qem::MenuId::Building, [&] {
+        qem::ScreenFrame::showSingle(building, [&] { return new qem::BuildingWindow(*workspace, platform, &window); });
+    });
+    // The printer is chosen before the print window opens; an open one takes the new choice.
+    window.setReportsOpener([&](QPrinter& printer) {
+        if (printing) printing->setPrinter(printer);
+        QPointer<QWidget> slot = printing.data();
+        qem::ScreenFrame::showSingle(slot, [&] { return new qem::PrintWindow(*workspace, platform, printer, &window); });
+        printing = qobject_cast<qem::PrintWindow*>(slot.data());
+    });
 
     if (!window.startUp(commandLine)) return 1;
     window.show();

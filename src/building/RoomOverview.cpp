@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Format.h"
+#include "core/FormatAppend.h"
 #include "core/Text.h"
 #include "engine/Presetting.h"
 #include "engine/RoomCalculation.h"
@@ -16,37 +17,86 @@ const RadiatorType* CatalogueType(const Project& p, int ra) {
     return ra >= 1 && ra <= kMaxType ? &p.catalogA.type[ra] : nullptr;
 }
 
-std::string RadiatorField(const Project& p, const RadiatorSlot& s) {
-    std::string f = s.x >= 2 ? FF(s.x, 2, 0) + "x" : std::string(3, ' ');
-    f += FF(s.Ra, 3, 0);
+// The lines are built by appending to one string each: a full project has
+// tens of thousands of them, and the window rebuilds them on every activation.
+void AppendRadiatorField(std::string& f, const Project& p, const RadiatorSlot& s) {
+    if (s.x >= 2) {
+        AppendFixed(f, s.x, 2, 0);
+        f += 'x';
+    } else {
+        f.append(3, ' ');
+    }
+    AppendFixed(f, s.Ra, 3, 0);
     const RadiatorType* t = CatalogueType(p, s.Ra);
-    f += (t && t->Le == 1) ? FF(s.L, 5, 2) : FF(s.L, 4, 0) + " ";
-    return f;
+    if (t && t->Le == 1) {
+        AppendFixed(f, s.L, 5, 2);
+    } else {
+        AppendFixed(f, s.L, 4, 0);
+        f += ' ';
+    }
 }
 
-std::string GroupLineRest(const Project& p, int R, int j) {
+void AppendPadded(std::string& s, const std::string& text, std::size_t width) {
+    s += PadRight(text, width);
+}
+
+void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
     const Room& rm = p.room[R];
     const CircuitGroup& g = rm.group[j];
     const Basics& bs = p.basics;
-    std::string s;
-    s += rm.Qsup == 0 ? std::string(" .") : FF(g.Ci, 2, 0);
-    s += bs.Di > 0 ? FF(g.Lal, 5, 0) + FF(g.Lt, 4, 0) : std::string("    .   .");
-    s += g.slot[0].Ra < 1 ? std::string("   ... ... ") : RadiatorField(p, g.slot[0]);
+    if (rm.Qsup == 0)
+        s += " .";
+    else
+        AppendFixed(s, g.Ci, 2, 0);
+    if (bs.Di > 0) {
+        AppendFixed(s, g.Lal, 5, 0);
+        AppendFixed(s, g.Lt, 4, 0);
+    } else {
+        s += "    .   .";
+    }
+    if (g.slot[0].Ra < 1)
+        s += "   ... ... ";
+    else
+        AppendRadiatorField(s, p, g.slot[0]);
     const float inner = g.a * g.b;
     const float edge = g.arz * g.brz;
-    s += rm.Wiz < 1 ? std::string("   .") : FF(inner, 4, 0);
-    const float innerOnly = inner - edge;
-    s += (rm.Wiz > 0 && static_cast<double>(innerOnly) > 0.1) ? FF(rm.Wiz, 4, 0) : std::string(" ...");
-    s += (rm.Wrz > 0 && edge > 0) ? FF(rm.Wrz, 4, 0) : std::string(" ...");
-    s += FF(g.mdot, 4, 0);
-    s += bs.Di > 0 ? FF(g.dpo, 6, 0) : std::string(6, ' ');
-    s += "  ";
-    if (bs.Di > 0 && bs.dp > 0 && g.kv1 > 0)
-        s += !p.valve.fabrikat.empty() ? PadRight(VOREIN(p, R, j), 8) : "kv" + FF(g.kv1, 5, 2) + " ";
+    if (rm.Wiz < 1)
+        s += "   .";
     else
+        AppendFixed(s, inner, 4, 0);
+    const float innerOnly = inner - edge;
+    if (rm.Wiz > 0 && static_cast<double>(innerOnly) > 0.1)
+        AppendFixed(s, rm.Wiz, 4, 0);
+    else
+        s += " ...";
+    if (rm.Wrz > 0 && edge > 0)
+        AppendFixed(s, rm.Wrz, 4, 0);
+    else
+        s += " ...";
+    AppendFixed(s, g.mdot, 4, 0);
+    if (bs.Di > 0)
+        AppendFixed(s, g.dpo, 6, 0);
+    else
+        s.append(6, ' ');
+    s += "  ";
+    if (bs.Di > 0 && bs.dp > 0 && g.kv1 > 0) {
+        if (!p.valve.fabrikat.empty()) {
+            AppendPadded(s, VOREIN(p, R, j), 8);
+        } else {
+            s += "kv";
+            AppendFixed(s, g.kv1, 5, 2);
+            s += ' ';
+        }
+    } else {
         s += "...     ";
-    s += rm.Qsup == 0 ? std::string(" ...  ") : FF(g.Tv, 3, 0) + "/" + FF(g.Tr, 2, 0);
-    return s;
+    }
+    if (rm.Qsup == 0) {
+        s += " ...  ";
+    } else {
+        AppendFixed(s, g.Tv, 3, 0);
+        s += '/';
+        AppendFixed(s, g.Tr, 2, 0);
+    }
 }
 
 std::string RoomNo(int R) { return SignedNumberText(R); }
@@ -155,30 +205,55 @@ OverviewTexts RoomOverviewTexts(const Project& p, Language lang) {
 
 std::vector<std::string> RoomOverviewLines(const Project& p) {
     std::vector<std::string> lines;
+    lines.reserve(1024);
     for (int R = 1; R <= kMaxRoom; ++R) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
         const int groups = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
+        const std::string number = FF(R, 4, 0);
         for (int j = 0; j < groups; ++j) {
-            std::string line = FF(R, 4, 0);
+            std::string line;
+            line.reserve(128 + (j == 0 ? rm.BemR.size() : 0));
+            line += number;
             if (j == 0) {
                 line += rm.calcOk == 0 ? " - " : "   ";
-                line += PadRight(rm.Rbez + " .....................", 22);
-                line += FF(rm.Ti, 3, 0) + FF(rm.Qhl, 6, 0);
-                line += (rm.Wiz < 1 && rm.Ltl == 0) ? std::string("   .  ") : FF(rm.RB, 6, 2);
-                line += rm.Qsup == 0 ? std::string(" ...   ") : " " + PadRight(rm.Dis, 6);
+                AppendPadded(line, rm.Rbez + " .....................", 22);
+                AppendFixed(line, rm.Ti, 3, 0);
+                AppendFixed(line, rm.Qhl, 6, 0);
+                if (rm.Wiz < 1 && rm.Ltl == 0)
+                    line += "   .  ";
+                else
+                    AppendFixed(line, rm.RB, 6, 2);
+                if (rm.Qsup == 0) {
+                    line += " ...   ";
+                } else {
+                    line += ' ';
+                    AppendPadded(line, rm.Dis, 6);
+                }
             } else {
-                line += std::string(47, ' ');
+                line.append(47, ' ');
             }
-            line += GroupLineRest(p, R, j);
+            AppendGroupLineRest(line, p, R, j);
             if (j == 0) {
-                line += rm.Qnet == 0 ? std::string(5, ' ') : FF((rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
-                line += FF(rm.Qd, 5, 0) + FF(rm.Qu, 5, 0);
-                line += "  " + rm.BemR;
+                if (rm.Qnet == 0)
+                    line.append(5, ' ');
+                else
+                    AppendFixed(line, (rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
+                AppendFixed(line, rm.Qd, 5, 0);
+                AppendFixed(line, rm.Qu, 5, 0);
+                line += "  ";
+                line += rm.BemR;
             }
             lines.push_back(std::move(line));
             const RadiatorSlot& second = rm.group[j].slot[1];
-            if (second.Ra > 0) lines.push_back(FF(R, 4, 0) + std::string(58, ' ') + RadiatorField(p, second));
+            if (second.Ra > 0) {
+                std::string extra;
+                extra.reserve(80);
+                extra += number;
+                extra.append(58, ' ');
+                AppendRadiatorField(extra, p, second);
+                lines.push_back(std::move(extra));
+            }
         }
     }
     return lines;

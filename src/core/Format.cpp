@@ -1,6 +1,9 @@
 #include "core/Format.h"
+#include "core/FormatAppend.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -87,42 +90,213 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
+namespace {
+
+// 10 to the power k as std::pow(10.0f, k) gives it, looked up: the column
+// thresholds are asked for with every number of every list line.
+float PowerOfTen(int k) {
+    constexpr int kLow = -16, kHigh = 40;
+    static const auto table = [] {
+        std::array<float, kHigh - kLow + 1> t{};
+        for (int i = kLow; i <= kHigh; ++i) t[i - kLow] = std::pow(10.0f, static_cast<float>(i));
+        return t;
+    }();
+    return k >= kLow && k <= kHigh ? table[k - kLow] : std::pow(10.0f, static_cast<float>(k));
+}
+
+constexpr std::uint64_t kTen[] = {1,
+                                  10,
+                                  100,
+                                  1000,
+                                  10000,
+                                  100000,
+                                  1000000,
+                                  10000000,
+                                  100000000,
+                                  1000000000,
+                                  10000000000,
+                                  100000000000,
+                                  1000000000000,
+                                  10000000000000,
+                                  100000000000000,
+                                  1000000000000000,
+                                  10000000000000000};
+
+// v divided by 10^p (p 0..16) with the remainder; constant divisors let the
+// compiler multiply instead of dividing, which the list lines feel.
+template <int P>
+void SplitAt(std::uint64_t v, std::uint64_t& quot, std::uint64_t& rem) {
+    quot = v / kTen[P];
+    rem = v % kTen[P];
+}
+
+void SplitAtPowerOfTen(std::uint64_t v, int p, std::uint64_t& quot, std::uint64_t& rem) {
+    switch (p) {
+    case 0: quot = v; rem = 0; return;
+    case 1: return SplitAt<1>(v, quot, rem);
+    case 2: return SplitAt<2>(v, quot, rem);
+    case 3: return SplitAt<3>(v, quot, rem);
+    case 4: return SplitAt<4>(v, quot, rem);
+    case 5: return SplitAt<5>(v, quot, rem);
+    case 6: return SplitAt<6>(v, quot, rem);
+    case 7: return SplitAt<7>(v, quot, rem);
+    case 8: return SplitAt<8>(v, quot, rem);
+    case 9: return SplitAt<9>(v, quot, rem);
+    default: quot = v / kTen[p]; rem = v % kTen[p]; return;
+    }
+}
+
+// |value| rounded as FormatWithPattern rounds it, as the integer q = rounded
+// value x 10^d, for the values where integers can do it: 0 and 10^-5 to 10^7
+// with at most 9 decimals. There the 7-digit text is the single scaled to
+// seven digits, halves to even as the decimal conversion rounds; a single times
+// 10^k, k at most 12, is exact in double.
+bool RoundedByIntegers(float value, int d, std::uint64_t& q) {
+    static constexpr double kTenths[] = {1, 0.1, 0.01, 0.001, 0.0001, 0.00001};
+    const double x = std::fabs(static_cast<double>(value));
+    if (!(x == 0 || (x >= 1e-5 && x < 1e7)) || d > 9) return false;
+    std::uint64_t m = 0;
+    int k = 0;  // decimals of the 7-digit text
+    if (x != 0) {
+        // x lies in [10^(n-1), 10^n).
+        int n = 1;
+        if (x >= 1) {
+            while (n < 7 && x >= static_cast<double>(kTen[n])) ++n;
+        } else {
+            n = 0;
+            while (n > -4 && x < kTenths[1 - n]) --n;
+        }
+        k = 7 - n;
+        const double scaled = x * static_cast<double>(kTen[k]);
+        m = static_cast<std::uint64_t>(scaled);
+        const double rest = scaled - static_cast<double>(m);
+        if (rest > 0.5 || (rest == 0.5 && (m & 1) != 0)) ++m;
+        // Seven digits, or ten million when the rounding carried over.
+        if (m < kTen[6] || m > kTen[7]) return false;
+    }
+    if (d >= k) {
+        q = m * kTen[d - k];
+    } else {
+        std::uint64_t rest = 0;
+        SplitAtPowerOfTen(m, k - d, q, rest);
+        // Halves away from zero on the decimal digits.
+        if (rest >= 5 * kTen[k - d - 1]) ++q;
+    }
+    return true;
+}
+
+int DigitCount(std::uint64_t v) {
+    int n = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+void AppendFixed(std::string& out, float value, int w, int d, int* decimalsUsed) {
     if (w < 0) w = 0;
     if (d < 0) d = 0;
     const int hashes = std::min(w, 10);
     if (!std::isfinite(value)) {
         if (decimalsUsed) *decimalsUsed = d;
-        return std::string(hashes, '#');
+        out.append(static_cast<std::size_t>(hashes), '#');
+        return;
+    }
+    // Whole numbers without decimals, the most common column (every int16
+    // field): the text is the number itself, and it fits exactly when its
+    // digits and sign do, which is what the general rules below come to.
+    if (d == 0 && std::fabs(value) < 1e7f && static_cast<float>(static_cast<std::int32_t>(value)) == value) {
+        if (decimalsUsed) *decimalsUsed = 0;
+        const bool negative = value < 0;
+        std::uint64_t whole = static_cast<std::uint64_t>(std::fabs(value));
+        const int length = DigitCount(whole) + (negative ? 1 : 0);
+        if (length > w) {
+            out.append(static_cast<std::size_t>(hashes), '#');
+            return;
+        }
+        out.append(static_cast<std::size_t>(w), ' ');
+        char* result = out.data() + (out.size() - static_cast<std::size_t>(w));
+        std::size_t pos = static_cast<std::size_t>(w);
+        do {
+            result[--pos] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        if (negative) result[--pos] = '-';
+        return;
     }
     for (;;) {
         // A value a hair below a threshold (tested on the single) can still round
         // up past it on its 7-digit text; it is then treated as not fitting, so
         // no leading digit is ever cut off.
-        std::string text = FormatWithPattern(value, d);
-        const std::string_view magnitude = std::string_view(text).substr(text[0] == '-' ? 1 : 0);
-        const bool zero = magnitude.find_first_not_of("0.") == std::string_view::npos;
+        std::uint64_t q = 0;
+        const bool byIntegers = RoundedByIntegers(value, d, q);
+        std::string text;
+        int length = 0;
+        bool zero = true;
+        std::uint64_t whole = 0, frac = 0;
+        if (byIntegers) {
+            SplitAtPowerOfTen(q, d, whole, frac);
+            length = DigitCount(whole) + (d > 0 ? d + 1 : 0);
+            zero = q == 0;
+        } else {
+            text = FormatWithPattern(value, d);
+            const std::string_view magnitude = std::string_view(text).substr(text[0] == '-' ? 1 : 0);
+            length = static_cast<int>(magnitude.size());
+            zero = magnitude.find_first_not_of("0.") == std::string_view::npos;
+        }
         const int room = w - (value < 0 && !zero ? 1 : 0);
-        const bool tooWide = static_cast<int>(magnitude.size()) > room;
+        const bool tooWide = length > room;
         if (d > 0) {
-            const float upper = std::pow(10.0f, static_cast<float>(w - d - 1)) - 0.5f / std::pow(10.0f, static_cast<float>(d));
-            const float lower = 0.5f / std::pow(10.0f, static_cast<float>(d)) - std::pow(10.0f, static_cast<float>(w - d - 2));
+            const float upper = PowerOfTen(w - d - 1) - 0.5f / PowerOfTen(d);
+            const float lower = 0.5f / PowerOfTen(d) - PowerOfTen(w - d - 2);
             if (value >= upper || value <= lower || tooWide) {
                 --d;
                 continue;
             }
         } else {
-            const float upper = std::pow(10.0f, static_cast<float>(w)) - 0.5f;
-            const float lower = 0.5f - std::pow(10.0f, static_cast<float>(w - 1));
+            const float upper = PowerOfTen(w) - 0.5f;
+            const float lower = 0.5f - PowerOfTen(w - 1);
             if (value >= upper || value <= lower || tooWide) {
                 if (decimalsUsed) *decimalsUsed = d;
-                return std::string(hashes, '#');
+                out.append(static_cast<std::size_t>(hashes), '#');
+                return;
             }
         }
         if (decimalsUsed) *decimalsUsed = d;
-        text.insert(0, std::string(w, ' '));
-        return text.substr(text.size() - w);
+        // Right-aligned in w; a sign beyond the width (a negative zero) falls off.
+        out.append(static_cast<std::size_t>(w), ' ');
+        char* result = out.data() + (out.size() - static_cast<std::size_t>(w));
+        if (byIntegers) {
+            int pos = w;
+            const auto put = [&](char c) {
+                if (pos > 0) result[static_cast<std::size_t>(--pos)] = c;
+            };
+            for (int i = 0; i < d; ++i) {
+                put(static_cast<char>('0' + frac % 10));
+                frac /= 10;
+            }
+            if (d > 0) put('.');
+            do {
+                put(static_cast<char>('0' + whole % 10));
+                whole /= 10;
+            } while (whole != 0);
+            if (value < 0) put('-');
+        } else {
+            const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(w));
+            std::copy(text.end() - static_cast<std::ptrdiff_t>(shown), text.end(),
+                      result + (static_cast<std::size_t>(w) - shown));
+        }
+        return;
     }
+}
+
+std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
+    std::string s;
+    AppendFixed(s, value, w, d, decimalsUsed);
+    return s;
 }
 
 NumberRead ReadDecimal(std::string_view t, double& value) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "core/Format.h"
 #include "core/Recovery.h"
@@ -422,7 +423,9 @@ void MainWindow::saveProjectAs() {
 void MainWindow::printReports() {
     if (!reportsOpener_) return;
     QPrinter printer;
-    if (!platform_.choosePrinter(printer)) return;
+    // Without any installed printer the dialog has nothing to offer; the reports
+    // window then says so and offers a PDF copy instead.
+    if (!QPrinterInfo::availablePrinters().isEmpty() && !platform_.choosePrinter(printer)) return;
     reportsOpener_(printer);
 }
 

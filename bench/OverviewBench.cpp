@@ -1,0 +1,31 @@
+// Opening the room overview on a full project: every room recalculated, then
+// the list and totals lines built, as the window does each time it becomes active.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "BenchProject.h"
+#include "building/RoomOverview.h"
+#include "engine/RoomCalculation.h"
+
+namespace {
+
+using namespace qem;
+
+void BM_OverviewOpen(benchmark::State& state) {
+    auto p = std::make_unique<Project>();
+    FillBenchProject(*p);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        Ncalc(*p, Language::German);
+        const std::vector<std::string> list = RoomOverviewLines(*p);
+        const std::string totals = RoomOverviewTotals(*p);
+        lines = list.size();
+        benchmark::DoNotOptimize(totals.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_OverviewOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

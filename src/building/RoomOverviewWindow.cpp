@@ -1,0 +1,163 @@
+#include "building/RoomOverviewWindow.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+#include "building/FixedListWidget.h"
+#include "engine/RoomCalculation.h"
+#include "platform/ActivationRefresh.h"
+#include "platform/QtText.h"
+#include "platform/ScreenFrame.h"
+#include "platform/ScreenLinks.h"
+#include "texts/HelpViewer.h"
+
+namespace qem {
+
+RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), ws_(ws), platform_(platform) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("roomOverview");
+
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(6);
+    header1_ = FixedListWidget::fixedLabel(this);
+    header2_ = FixedListWidget::fixedLabel(this);
+    list_ = new FixedListWidget(this);
+    totals_ = FixedListWidget::fixedLabel(this, true);
+    grid->addWidget(header1_, 0, 0, 1, 8);
+    grid->addWidget(header2_, 1, 0, 1, 8);
+    grid->addWidget(list_, 2, 0, 1, 8);
+    grid->addWidget(totals_, 3, 0, 1, 8);
+    grid->setVerticalSpacing(2);
+
+    const OverviewBox order[3] = {OverviewBox::R0, OverviewBox::R1, OverviewBox::R0neu};
+    for (int i = 0; i < 3; ++i) {
+        labels_[i] = new QLabel(this);
+        auto* edit = new QLineEdit(this);
+        edit->setFixedWidth(TwipsToPixels(900));
+        edit->installEventFilter(this);
+        const OverviewBox b = order[i];
+        connect(edit, &QLineEdit::textEdited, this, [this, b](const QString& t) { typed(b, t); });
+        connect(edit, &QLineEdit::returnPressed, this, &RoomOverviewWindow::ok);
+        boxEdits_[i] = edit;
+        grid->addWidget(labels_[i], 4, 2 * i, Qt::AlignRight);
+        grid->addWidget(edit, 4, 2 * i + 1);
+    }
+    ok_ = new QPushButton("OK", this);
+    ok_->setDefault(true);
+    ok_->installEventFilter(this);
+    connect(ok_, &QPushButton::clicked, this, &RoomOverviewWindow::ok);
+    grid->addWidget(ok_, 4, 6);
+    grid->setColumnStretch(7, 1);
+    help_ = new QLabel(this);
+    help_->setTextFormat(Qt::PlainText);
+    help_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grid->addWidget(help_, 5, 0, 1, 8);
+    grid->setRowStretch(2, 1);
+
+    for (QLabel* l : {header1_, header2_, totals_}) list_->alignLabel(l);
+    list_->installEventFilter(this);
+
+    connect(list_, &FixedListWidget::lineDoubleClicked, this,
+            [](const std::string& line) { ScreenLinks::openRoomEditor(RoomOfListLine(line)); });
+
+    // The designed width, or wider when the font needs it for the columns up to the remark.
+    const int lineWidth = QFontMetrics(list_->font()).horizontalAdvance(QString(136, QChar('0'))) + 48 +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(std::max(TwipsToPixels(14160), lineWidth), TwipsToPixels(8415));
+    ScreenFrame::attach(this, "roomOverview",
+                        {.applyLanguage = [this] { applyLanguage(); },
+                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
+                         .beforeEscape = nullptr,
+                         .autosaveOnDeactivate = false});
+    refresh();
+    ActivationRefresh::attach(
+        this, [this] { refresh(); }, [this] { savedTop_ = list_->firstVisibleRow(); })
+        ->skipNext();
+}
+
+Language RoomOverviewWindow::lang() const { return LanguageFromSetting(ws_.settings.language); }
+
+QLineEdit* RoomOverviewWindow::box(OverviewBox b) const { return boxEdits_[static_cast<int>(b)]; }
+
+void RoomOverviewWindow::applyLanguage() {
+    const OverviewTexts t = RoomOverviewTexts(ws_.project, lang());
+    setWindowTitle(ToQ(t.title));
+    header1_->setText(ToQ(t.header1));
+    header2_->setText(ToQ(t.header2));
+    labels_[0]->setText(ToQ(t.labelR0));
+    labels_[1]->setText(ToQ(t.labelR1));
+    labels_[2]->setText(ToQ(t.labelR0neu));
+    help_->setText(ToQ(t.helpLine));
+}
+
+void RoomOverviewWindow::refresh() {
+    applyLanguage();
+    Ncalc(ws_.project, lang());
+    rebuild();
+    list_->scrollToRow(savedTop_);
+}
+
+void RoomOverviewWindow::rebuild() {
+    list_->setLines(RoomOverviewLines(ws_.project));
+    totals_->setText(ToQ(RoomOverviewTotals(ws_.project)));
+}
+
+void RoomOverviewWindow::typed(OverviewBox b, const QString& text) {
+    const BoxInput in = ReadOverviewBox(b, FromQ(text));
+    int16_t& value = b == OverviewBox::R0 ? boxes_.R0 : b == OverviewBox::R1 ? boxes_.R1 : boxes_.R0neu;
+    value = in.value;
+    if (in.replaced) box(b)->setText(ToQ(in.text));
+}
+
+void RoomOverviewWindow::showBoxes(bool all) {
+    for (int i = 0; i < (all ? 3 : 1); ++i) boxEdits_[i]->setText(" ");
+}
+
+void RoomOverviewWindow::ok() {
+    const int selected = list_->selectedRow();
+    const int selectedRoom = selected < 0 ? 0 : RoomOfListLine(list_->line(selected));
+    const OverviewOkResult r = OverviewOk(ws_.project, boxes_, selectedRoom, platform_, lang());
+    if (r.boxesCleared) showBoxes(true);
+    else if (r.r0Cleared) showBoxes(false);
+    if (r.rebuildList) rebuild();
+    if (r.action == OverviewAction::Open) ScreenLinks::openRoomEditor(r.openRoom);
+}
+
+bool RoomOverviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            // After the click that gave the focus, so the click does not undo the selection.
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // OK is the window's default button: Enter on the list takes the selected line's room.
+        if (watched == list_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            ok();
+            return true;
+        }
+        // Down walks R0, R1, R0neu, OK; Up walks back to R0.
+        QWidget* chain[4] = {boxEdits_[0], boxEdits_[1], boxEdits_[2], ok_};
+        for (int i = 0; i < 4; ++i) {
+            if (watched != chain[i]) continue;
+            if (key == Qt::Key_Down && i < 3) {
+                chain[i + 1]->setFocus();
+                return true;
+            }
+            if (key == Qt::Key_Up && i > 0 && i < 3) {
+                chain[i - 1]->setFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace qem

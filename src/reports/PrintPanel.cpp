@@ -1,0 +1,100 @@
+#include "reports/PrintPanel.h"
+
+
+namespace qem::report {
+
+PrintPanelTexts PrintPanelTextsFor(const Project& p, Language lang) {
+    PrintPanelTexts t;
+    t.title = std::string(versionLine) + std::string(Tr(lang, "      Drucken      ", "      Imprimer      ")) + p.name;
+    t.allParts = Tr(lang, "Drucken &alle Teile", "Imprimer &toutes les parties");
+    t.fromLabel = Tr(lang, "von R", "de R");
+    t.toLabel = Tr(lang, "bis R", "à R");
+    t.summary = Tr(lang, "&1 Zus.fassung", "&1 Résumé");
+    t.details = Tr(lang, "&2 Details", "&2 Détails");
+    t.labels = Tr(lang, "&Planbeschriftung", "&Etiquettes plan");
+    t.catalogue = Tr(lang, "&HK-Katalog", "&Catalogue CC");
+    t.helpLine = Tr(lang, " F1 = Hilfe", " F1 = Aide");
+    t.preview = Tr(lang, "Vorschau", "Aperçu");
+    t.savePdf = Tr(lang, "PDF...", "PDF...");
+    return t;
+}
+
+std::string PartCaption(const PrintPanelTexts& t, ReportPart part) {
+    switch (part) {
+    case ReportPart::All: return t.allParts;
+    case ReportPart::Summary: return t.summary;
+    case ReportPart::Details: return t.details;
+    case ReportPart::Labels: return t.labels;
+    case ReportPart::Catalogue: return t.catalogue;
+    }
+    return {};
+}
+
+PrintPanelState PrintPanelStateFor(const Project& p, Language lang) {
+    PrintPanelState s;
+    s.message = PrintRefusalReasons(p, lang);
+    s.partsEnabled = s.message.empty();
+    s.catalogueEnabled = !p.catalogA.fabrikat.empty();
+    return s;
+}
+
+void AddMarks(PrintMarks& marks, const PrintOutcome& printed) {
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        if (printed.completed[i]) marks[i] += " ok";
+}
+
+int16_t RangeBoxRoom(int16_t value, int16_t whenEmpty) { return value == 0 ? whenEmpty : value; }
+
+std::string RangeBoxText(int16_t value, int16_t whenEmpty) { return std::to_string(RangeBoxRoom(value, whenEmpty)); }
+
+void CorrectPageHeight(UserSettings& s) {
+    if (s.pageHeight < 1) s.pageHeight = 10.9f;
+}
+
+std::string PdfFileName(const Project& p, ReportPart part) {
+    std::string folder;
+    const std::size_t slash = p.filePath.find_last_of("/\\");
+    if (slash != std::string::npos) folder = p.filePath.substr(0, slash + 1);
+    const std::string name = p.name.empty() ? std::string("QEM") : p.name;
+    const char* suffix = "";
+    switch (part) {
+    case ReportPart::All: suffix = ""; break;
+    case ReportPart::Summary: suffix = "-1"; break;
+    case ReportPart::Details: suffix = "-2"; break;
+    case ReportPart::Labels: suffix = "-Plan"; break;
+    case ReportPart::Catalogue: suffix = "-HK"; break;
+    }
+    return folder + name + suffix + ".pdf";
+}
+
+std::string PdfDialogTitle(Language lang) {
+    return std::string(Tr(lang, "Als PDF-Datei speichern", "Enregistrer en fichier PDF"));
+}
+
+std::string WithPdfEnding(std::string path) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const bool hasEnding = path.size() >= 4 && path[path.size() - 4] == '.' && lower(path[path.size() - 3]) == 'p' &&
+                           lower(path[path.size() - 2]) == 'd' && lower(path[path.size() - 1]) == 'f';
+    if (!hasEnding) path += ".pdf";
+    return path;
+}
+
+std::string PdfDialogFilter(Language lang) {
+    return std::string(Tr(lang, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf"));
+}
+
+std::string NoPrinterQuestion(Language lang) {
+    return std::string(Tr(lang, "Es ist kein Drucker eingerichtet. Als PDF-Datei speichern?",
+                          "Aucune imprimante n'est installée. Enregistrer en fichier PDF ?"));
+}
+
+std::string PrinterFailure(Language lang, const std::string& printerName) {
+    return std::string(Tr(lang, "Fehler beim Drucken auf ", "Erreur d'impression sur ")) + printerName;
+}
+
+std::string PdfWriteFailure(Language lang, const std::string& path, const std::string& description) {
+    return std::string(Tr(lang, "Fehler beim Speichern von ", "Erreur d'enregistrement de ")) + path + ": " +
+           description;
+}
+
+}  // namespace qem::report

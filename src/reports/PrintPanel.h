@@ -1,0 +1,70 @@
+#pragma once
+// The print window's rules beside the reports themselves: its texts, which
+// buttons may print and the message that says why not, the marks under the
+// buttons, the range boxes' texts and the names offered for a PDF copy.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/Language.h"
+#include "core/Project.h"
+#include "reports/Reports.h"
+
+namespace qem::report {
+
+struct PrintPanelTexts {
+    std::string title;
+    std::string allParts, fromLabel, toLabel, summary, details, labels, catalogue;
+    std::string helpLine;
+    std::string preview, savePdf;  // the buttons beside each report button
+};
+
+PrintPanelTexts PrintPanelTextsFor(const Project& p, Language lang);
+
+// The report buttons in their order in the window.
+inline constexpr std::array<ReportPart, 5> kPanelParts = {ReportPart::All, ReportPart::Summary, ReportPart::Details,
+                                                          ReportPart::Labels, ReportPart::Catalogue};
+
+// The caption of a report's button.
+std::string PartCaption(const PrintPanelTexts& t, ReportPart part);
+
+// Rebuilt each time the window becomes active.
+struct PrintPanelState {
+    std::string message;  // the reasons printing is refused, shown in red; empty when none
+    bool partsEnabled = false;      // all parts, summary, details, plan labels
+    bool catalogueEnabled = false;  // the catalogue has a name
+    bool enabled(ReportPart part) const { return part == ReportPart::Catalogue ? catalogueEnabled : partsEnabled; }
+};
+
+PrintPanelState PrintPanelStateFor(const Project& p, Language lang);
+
+// The mark labels under the summary, details, labels and catalogue buttons:
+// " ok" appended once more for each report printed completely.
+using PrintMarks = std::array<std::string, 4>;
+void AddMarks(PrintMarks& marks, const PrintOutcome& printed);
+
+// The room a range box stands for: its value, or `whenEmpty` (1 or 5000) for 0.
+int16_t RangeBoxRoom(int16_t value, int16_t whenEmpty);
+// What a range box shows.
+std::string RangeBoxText(int16_t value, int16_t whenEmpty);
+
+// The settings' page height corrected as the print window opens it.
+void CorrectPageHeight(UserSettings& s);
+
+// The PDF copy of a part: the file offered in the project's folder, and the
+// save dialog's title and filter.
+std::string PdfFileName(const Project& p, ReportPart part);
+std::string PdfDialogTitle(Language lang);
+// The chosen path, with ".pdf" added when it has no such ending.
+std::string WithPdfEnding(std::string path);
+std::string PdfDialogFilter(Language lang);
+
+// No printer installed: the question that offers a PDF copy instead.
+std::string NoPrinterQuestion(Language lang);
+// The printer refused the job.
+std::string PrinterFailure(Language lang, const std::string& printerName);
+// Writing the PDF failed.
+std::string PdfWriteFailure(Language lang, const std::string& path, const std::string& description);
+
+}  // namespace qem::report

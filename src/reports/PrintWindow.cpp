@@ -1,0 +1,248 @@
+#include "reports/PrintWindow.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "engine/Presetting.h"
+#include "files/FileIO.h"
+#include "platform/ActivationRefresh.h"
+#include "platform/QtText.h"
+#include "platform/ReportOutput.h"
+#include "platform/ReportPainter.h"
+#include "platform/ScreenFrame.h"
+#include "texts/HelpViewer.h"
+
+namespace qem {
+
+using report::ReportPart;
+
+namespace {
+
+// The room range lives for the run of the program, across openings of the window.
+struct RoomRange {
+    int16_t from = 0, to = 0;
+};
+
+RoomRange& KeptRange() {
+    static RoomRange range;
+    return range;
+}
+
+int MarkIndex(ReportPart part) {
+    switch (part) {
+    case ReportPart::Summary: return 0;
+    case ReportPart::Details: return 1;
+    case ReportPart::Labels: return 2;
+    case ReportPart::Catalogue: return 3;
+    case ReportPart::All: break;
+    }
+    return -1;
+}
+
+}  // namespace
+
+PrintWindow::PrintWindow(Workspace& ws, Platform& platform, const QPrinter& chosen, QWidget* parent)
+    : QWidget(parent, Qt::Window), ws_(ws), platform_(platform), printer_(std::make_unique<QPrinter>()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("printWindow");
+    report::CopyPrinterChoice(chosen, *printer_);
+    const LocalDateTime t = platform_.now();
+    printDate_ = report::PrintDateText(t.day, t.month, t.year, t.hour, t.minute);
+    report::CorrectPageHeight(ws_.settings);
+
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    int row = 0;
+    for (ReportPart part : report::kPanelParts) {
+        auto* b = new QPushButton(this);
+        auto* pv = new QPushButton(this);
+        auto* pdf = new QPushButton(this);
+        b->setMinimumWidth(TwipsToPixels(3000));
+        connect(b, &QPushButton::clicked, this, [this, part] { print(part); });
+        connect(pv, &QPushButton::clicked, this, [this, part] { preview(part); });
+        connect(pdf, &QPushButton::clicked, this, [this, part] { savePdf(part); });
+        buttons_[part] = b;
+        previews_[part] = pv;
+        pdfs_[part] = pdf;
+        grid->addWidget(b, row, 0);
+        grid->addWidget(pv, row, 1);
+        grid->addWidget(pdf, row, 2);
+        ++row;
+        const int m = MarkIndex(part);
+        if (m >= 0) {
+            markLabels_[m] = new QLabel(this);
+            markLabels_[m]->setTextFormat(Qt::PlainText);
+            markLabels_[m]->setMinimumHeight(fontMetrics().height());
+            grid->addWidget(markLabels_[m], row, 0);
+            ++row;
+        } else {
+            grid->setRowMinimumHeight(row++, 8);
+        }
+    }
+    fromLabel_ = new QLabel(this);
+    toLabel_ = new QLabel(this);
+    from_ = new QLineEdit(this);
+    to_ = new QLineEdit(this);
+    for (QLineEdit* box : {from_, to_}) {
+        box->setFixedWidth(TwipsToPixels(900));
+        box->installEventFilter(this);
+    }
+    connect(from_, &QLineEdit::textEdited, this,
+            [](const QString& t) { KeptRange().from = report::RangeBoxValue(FromQ(t), KeptRange().from); });
+    connect(to_, &QLineEdit::textEdited, this,
+            [](const QString& t) { KeptRange().to = report::RangeBoxValue(FromQ(t), KeptRange().to); });
+    grid->addWidget(fromLabel_, 0, 4);
+    grid->addWidget(toLabel_, 0, 5);
+    grid->addWidget(from_, 1, 4, Qt::AlignTop);
+    grid->addWidget(to_, 1, 5, Qt::AlignTop);
+    grid->setColumnMinimumWidth(3, 16);
+    message_ = new QLabel(this);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    grid->addWidget(message_, row++, 0, 1, 6);
+    help_ = new QLabel(this);
+    help_->setTextFormat(Qt::PlainText);
+    grid->addWidget(help_, row++, 0, 1, 6);
+    grid->setRowStretch(row, 1);
+    showRange();
+    // Wide enough for the refusal reasons on one or two lines.
+    resize(TwipsToPixels(11000), sizeHint().height());
+
+    ScreenFrame::attach(this, "print",
+                        {.applyLanguage = [this] { applyLanguage(); },
+                         .help = [] { HelpDesk::showTopic(HelpTopic::Administration); },
+                         .beforeEscape = nullptr,
+                         .autosaveOnDeactivate = false});
+    refresh();
+    ActivationRefresh::attach(this, [this] { refresh(); })->skipNext();
+}
+
+PrintWindow::~PrintWindow() = default;
+
+void PrintWindow::setPrinter(const QPrinter& chosen) { report::CopyPrinterChoice(chosen, *printer_); }
+
+Language PrintWindow::lang() const { return LanguageFromSetting(ws_.settings.language); }
+
+void PrintWindow::applyLanguage() {
+    const report::PrintPanelTexts t = report::PrintPanelTextsFor(ws_.project, lang());
+    setWindowTitle(ToQ(t.title));
+    for (ReportPart part : report::kPanelParts) {
+        buttons_[part]->setText(ToQ(report::PartCaption(t, part)));
+        previews_[part]->setText(ToQ(t.preview));
+        pdfs_[part]->setText(ToQ(t.savePdf));
+    }
+    fromLabel_->setText(ToQ(t.fromLabel));
+    toLabel_->setText(ToQ(t.toLabel));
+    help_->setText(ToQ(t.helpLine));
+}
+
+void PrintWindow::refresh() {
+    applyLanguage();
+    const report::PrintPanelState s = report::PrintPanelStateFor(ws_.project, lang());
+    message_->setText(ToQ(s.message));
+    message_->setStyleSheet(s.message.empty() ? QString() : QStringLiteral("color: red;"));
+    for (ReportPart part : report::kPanelParts) {
+        const bool on = s.enabled(part);
+        buttons_[part]->setEnabled(on);
+        previews_[part]->setEnabled(on);
+        pdfs_[part]->setEnabled(on);
+    }
+    for (int i = 0; i < 4; ++i) markLabels_[i]->setText(ToQ(marks_[i]));
+}
+
+void PrintWindow::showRange() {
+    from_->setText(ToQ(report::RangeBoxText(KeptRange().from, 1)));
+    to_->setText(ToQ(report::RangeBoxText(KeptRange().to, kMaxRoom)));
+}
+
+report::PrintOutcome PrintWindow::run(ReportPart part) {
+    report::ReportContext ctx;
+    ctx.project = &ws_.project;
+    ctx.setup = report::PageSetupFromSettings(ws_.settings);
+    ctx.lang = lang();
+    ctx.printDate = printDate_;
+    ctx.fromRoom = report::RangeBoxRoom(KeptRange().from, 1);
+    ctx.toRoom = report::RangeBoxRoom(KeptRange().to, kMaxRoom);
+    ctx.presetting = [](const Project& p, int R, int g) { return VOREIN(p, R, g); };
+    report::PrintOutcome out = report::PrintReports(part, ctx);
+    if (part == ReportPart::Details || part == ReportPart::Labels || part == ReportPart::All) {
+        KeptRange().from = ctx.fromRoom;
+        KeptRange().to = ctx.toRoom;
+        showRange();
+    }
+    for (const std::string& failure : out.failures) platform_.message(failure, "", Icon::Critical);
+    return out;
+}
+
+void PrintWindow::markPrinted(const report::PrintOutcome& printed) {
+    report::AddMarks(marks_, printed);
+    for (int i = 0; i < 4; ++i) markLabels_[i]->setText(ToQ(marks_[i]));
+}
+
+void PrintWindow::print(ReportPart part) {
+    if (!report::ReportAllowed(part, ws_.project, lang())) return;
+    if (!report::PrinterReady(*printer_)) {
+        Question q;
+        q.text = report::NoPrinterQuestion(lang());
+        q.title = FromQ(windowTitle());
+        q.buttons = Buttons::YesNo;
+        q.defaultAnswer = Answer::No;
+        q.icon = Icon::Question;
+        if (platform_.ask(q) == Answer::Yes) savePdf(part);
+        return;
+    }
+    const report::PrintOutcome out = run(part);
+    if (out.job.pages.empty()) return;
+    if (!report::PrintJobOn(*printer_, out.job, windowTitle())) {
+        platform_.message(report::PrinterFailure(lang(), FromQ(printer_->printerName())), "", Icon::Critical);
+        return;
+    }
+    markPrinted(out);
+}
+
+void PrintWindow::preview(ReportPart part) {
+    if (!report::ReportAllowed(part, ws_.project, lang())) return;
+    report::PrintOutcome out = run(part);
+    if (out.job.pages.empty()) return;
+    const report::PrintPanelTexts t = report::PrintPanelTextsFor(ws_.project, lang());
+    QString caption = ToQ(report::PartCaption(t, part)).remove('&');
+    report::OpenPreview(*printer_, std::make_shared<const report::PrintJob>(std::move(out.job)),
+                        ToQ(t.preview) + " - " + caption, this);
+}
+
+void PrintWindow::savePdf(ReportPart part) {
+    if (!report::ReportAllowed(part, ws_.project, lang())) return;
+    FileDialogRequest r;
+    r.title = report::PdfDialogTitle(lang());
+    r.filter = report::PdfDialogFilter(lang());
+    r.initialPath = report::PdfFileName(ws_.project, part);
+    r.confirmOverwrite = true;
+    const std::optional<std::string> chosen = platform_.saveFile(r);
+    if (!chosen) return;
+    const std::string path = report::WithPdfEnding(*chosen);
+    const report::PrintOutcome out = run(part);
+    if (out.job.pages.empty()) return;
+    const std::string failure = files::WriteFileReplacing(path, report::PdfBytes(out.job));
+    if (!failure.empty()) {
+        platform_.message(report::PdfWriteFailure(lang(), path, failure), "", Icon::Critical);
+        return;
+    }
+    markPrinted(out);
+}
+
+bool PrintWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            // After the click that gave the focus, so the click does not undo the selection.
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace qem
