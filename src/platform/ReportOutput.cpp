@@ -26,6 +26,8 @@ void CopyPrinterChoice(const QPrinter& from, QPrinter& to) {
 
 bool PrintJobOn(QPrinter& printer, const PrintJob& job, const QString& documentName) {
     printer.setDocName(documentName);
+    // The reports place their own margins, as in the PDF: positions count from the paper's corner.
+    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     PaintJob(painter, printer, job);
@@ -38,6 +40,7 @@ QPrintPreviewDialog* OpenPreview(QPrinter& printer, std::shared_ptr<const PrintJ
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(title);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [job](QPrinter* target) {
+        target->setFullPage(true);
         QPainter painter(target);
         PaintJob(painter, *target, *job);
     });

@@ -69,7 +69,8 @@ std::string PdfBytes(const PrintJob& job) {
     {
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        // The reports place their own margins (margin lines and columns of the settings).
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setCreator(QStringLiteral("qem"));
         QPainter painter(&writer);
         PaintJob(painter, writer, job);
