@@ -37,10 +37,8 @@ inline Room& FloorRoom(Project& p, int R, const char* name, float Qhl) {
     return rm;
 }
 
-// Design basics and one zone for rooms 1..99 on distributor "V1"; rooms 1
-// (over-supplied, so that the optimisation lowers its return temperature) and 3
-// (slightly over-supplied, so that every room is correct).
-inline void FillSmallProject(Project& p) {
+// Design basics and one zone for rooms 1..99 on distributor "V1".
+inline void FillSmallBasics(Project& p) {
     Basics& b = p.basics;
     b.h = 450;
     b.Tvn = 42;
@@ -71,6 +69,13 @@ inline void FillSmallProject(Project& p) {
     z.RBal = 0.1f;
     z.Ru_al = 1;
     z.Fal = 0.5f;
+}
+
+// The basics above with rooms 1 (over-supplied, so that the optimisation lowers
+// its return temperature) and 3 (slightly over-supplied, so that every room is
+// correct).
+inline void FillSmallProject(Project& p) {
+    FillSmallBasics(p);
     FloorRoom(p, 1, "Wohnen", 600);
     FloorRoom(p, 3, "Bad", 1050).Ti = 24;
 }
