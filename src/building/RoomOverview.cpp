@@ -36,10 +36,6 @@ void AppendRadiatorField(std::string& f, const Project& p, const RadiatorSlot& s
     }
 }
 
-void AppendPadded(std::string& s, const std::string& text, std::size_t width) {
-    s += PadRight(text, width);
-}
-
 void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
     const Room& rm = p.room[R];
     const CircuitGroup& g = rm.group[j];
@@ -81,7 +77,7 @@ void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
     s += "  ";
     if (bs.Di > 0 && bs.dp > 0 && g.kv1 > 0) {
         if (!p.valve.fabrikat.empty()) {
-            AppendPadded(s, VOREIN(p, R, j), 8);
+            AppendPadRight(s, VOREIN(p, R, j), 8);
         } else {
             s += "kv";
             AppendFixed(s, g.kv1, 5, 2);
@@ -206,6 +202,7 @@ OverviewTexts RoomOverviewTexts(const Project& p, Language lang) {
 std::vector<std::string> RoomOverviewLines(const Project& p) {
     std::vector<std::string> lines;
     lines.reserve(1024);
+    std::string designation;  // one buffer for all rooms, not a text per room
     for (int R = 1; R <= kMaxRoom; ++R) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
@@ -217,7 +214,9 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
             line += number;
             if (j == 0) {
                 line += rm.calcOk == 0 ? " - " : "   ";
-                AppendPadded(line, rm.Rbez + " .....................", 22);
+                designation.assign(rm.Rbez);
+                designation += " .....................";
+                AppendPadRight(line, designation, 22);
                 AppendFixed(line, rm.Ti, 3, 0);
                 AppendFixed(line, rm.Qhl, 6, 0);
                 if (rm.Wiz < 1 && rm.Ltl == 0)
@@ -228,7 +227,7 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
                     line += " ...   ";
                 } else {
                     line += ' ';
-                    AppendPadded(line, rm.Dis, 6);
+                    AppendPadRight(line, rm.Dis, 6);
                 }
             } else {
                 line.append(47, ' ');
