@@ -21,12 +21,12 @@ const RadiatorType* CatalogueType(const Project& p, int ra) {
 // tens of thousands of them, and the window rebuilds them on every activation.
 void AppendRadiatorField(std::string& f, const Project& p, const RadiatorSlot& s) {
     if (s.x >= 2) {
-        AppendFixed(f, s.x, 2, 0);
+        AppendWhole(f, s.x, 2);
         f += 'x';
     } else {
         f.append(3, ' ');
     }
-    AppendFixed(f, s.Ra, 3, 0);
+    AppendWhole(f, s.Ra, 3);
     const RadiatorType* t = CatalogueType(p, s.Ra);
     if (t && t->Le == 1) {
         AppendFixed(f, s.L, 5, 2);
@@ -43,10 +43,10 @@ void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
     if (rm.Qsup == 0)
         s += " .";
     else
-        AppendFixed(s, g.Ci, 2, 0);
+        AppendWhole(s, g.Ci, 2);
     if (bs.Di > 0) {
-        AppendFixed(s, g.Lal, 5, 0);
-        AppendFixed(s, g.Lt, 4, 0);
+        AppendWhole(s, g.Lal, 5);
+        AppendWhole(s, g.Lt, 4);
     } else {
         s += "    .   .";
     }
@@ -62,11 +62,11 @@ void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
         AppendFixed(s, inner, 4, 0);
     const float innerOnly = inner - edge;
     if (rm.Wiz > 0 && static_cast<double>(innerOnly) > 0.1)
-        AppendFixed(s, rm.Wiz, 4, 0);
+        AppendWhole(s, rm.Wiz, 4);
     else
         s += " ...";
     if (rm.Wrz > 0 && edge > 0)
-        AppendFixed(s, rm.Wrz, 4, 0);
+        AppendWhole(s, rm.Wrz, 4);
     else
         s += " ...";
     AppendFixed(s, g.mdot, 4, 0);
@@ -207,7 +207,8 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
         const int groups = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
-        const std::string number = FF(R, 4, 0);
+        std::string number;
+        AppendWhole(number, R, 4);
         for (int j = 0; j < groups; ++j) {
             std::string line;
             line.reserve(128 + (j == 0 ? rm.BemR.size() : 0));
@@ -217,7 +218,7 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
                 designation.assign(rm.Rbez);
                 designation += " .....................";
                 AppendPadRight(line, designation, 22);
-                AppendFixed(line, rm.Ti, 3, 0);
+                AppendWhole(line, rm.Ti, 3);
                 AppendFixed(line, rm.Qhl, 6, 0);
                 if (rm.Wiz < 1 && rm.Ltl == 0)
                     line += "   .  ";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/Format.h"
 #include "core/FormatAppend.h"
@@ -38,5 +39,24 @@ TEST(AppendFixed, AppendsWhatFormatFixedReturns) {
         EXPECT_EQ(line, "R12 " + formatted);
         EXPECT_EQ(usedAppend, usedFormat);
         EXPECT_EQ(formatted, c.text);
+    }
+}
+
+// Every int16 value and the edges of the integer shortcut, at every width the
+// lists use and beyond: digits, sign, hashes.
+TEST(AppendFixed, WholeNumbersAppendWhatFormatFixedReturns) {
+    std::vector<int> values;
+    for (int v = -32768; v <= 32767; ++v) values.push_back(v);
+    for (int v : {9999999, -9999999, 10000000, -10000000, 16777217, 123456789, -2147483647}) values.push_back(v);
+    for (int w = -1; w <= 12; ++w) {
+        for (int v : values) {
+            std::string line = "R";
+            AppendWhole(line, v, w);
+            const std::string formatted = FormatFixed(static_cast<float>(v), w, 0);
+            if (line != "R" + formatted) {
+                ADD_FAILURE() << v << " width " << w << ": \"" << line << "\" != \"R" << formatted << "\"";
+                return;
+            }
+        }
     }
 }
