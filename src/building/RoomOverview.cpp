@@ -1,6 +1,8 @@
 #include "building/RoomOverview.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/Format.h"
 #include "core/FormatAppend.h"
@@ -17,81 +19,142 @@ const RadiatorType* CatalogueType(const Project& p, int ra) {
     return ra >= 1 && ra <= kMaxType ? &p.catalogA.type[ra] : nullptr;
 }
 
-// The lines are built by appending to one string each: a full project has
-// tens of thousands of them, and the window rebuilds them on every activation.
-void AppendRadiatorField(std::string& f, const Project& p, const RadiatorSlot& s) {
-    if (s.x >= 2) {
-        AppendWhole(f, s.x, 2);
-        f += 'x';
-    } else {
-        f.append(3, ' ');
+// A full project has tens of thousands of lines, and the window rebuilds them
+// on every activation. Each line is formed in a buffer on the stack and goes
+// into its text in a few pieces: appending column by column to the text costs
+// more than forming the columns' digits.
+class LineWriter {
+public:
+    explicit LineWriter(std::string& line) : line_(line) {}
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+    ~LineWriter() { flush(); }
+
+    void text(std::string_view t) {
+        if (t.size() > room()) {
+            flush();
+            if (t.size() > kSize) {
+                line_ += t;
+                return;
+            }
+        }
+        at_ = std::copy(t.begin(), t.end(), at_);
     }
-    AppendWhole(f, s.Ra, 3);
+    void blanks(std::size_t n) {
+        if (n > room()) {
+            flush();
+            if (n > kSize) {
+                line_.append(n, ' ');
+                return;
+            }
+        }
+        at_ = std::fill_n(at_, n, ' ');
+    }
+    // Widths are the columns' own, a few characters each.
+    void fixed(float v, int w, int d) {
+        if (!fits(w)) return AppendFixed(line_, v, w, d);
+        at_ = WriteFixed(at_, v, w, d);
+    }
+    void whole(int v, int w) {
+        if (!fits(w)) return AppendFixed(line_, static_cast<float>(v), w, 0);
+        at_ = WriteWhole(at_, v, w);
+    }
+    void padRight(std::string_view utf8, std::size_t width) {
+        flush();
+        AppendPadRight(line_, utf8, width);
+    }
+
+private:
+    static constexpr std::size_t kSize = 160;
+    std::size_t room() const { return static_cast<std::size_t>(buffer_ + kSize - at_); }
+    bool fits(int w) {
+        if (w <= 0 || static_cast<std::size_t>(w) <= room()) return true;
+        flush();
+        return static_cast<std::size_t>(w) <= kSize;
+    }
+    void flush() {
+        line_.append(buffer_, static_cast<std::size_t>(at_ - buffer_));
+        at_ = buffer_;
+    }
+
+    std::string& line_;
+    char buffer_[kSize];
+    char* at_ = buffer_;
+};
+
+void RadiatorField(LineWriter& f, const Project& p, const RadiatorSlot& s) {
+    if (s.x >= 2) {
+        f.whole(s.x, 2);
+        f.text("x");
+    } else {
+        f.blanks(3);
+    }
+    f.whole(s.Ra, 3);
     const RadiatorType* t = CatalogueType(p, s.Ra);
     if (t && t->Le == 1) {
-        AppendFixed(f, s.L, 5, 2);
+        f.fixed(s.L, 5, 2);
     } else {
-        AppendFixed(f, s.L, 4, 0);
-        f += ' ';
+        f.fixed(s.L, 4, 0);
+        f.blanks(1);
     }
 }
 
-void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
+void GroupLineRest(LineWriter& s, const Project& p, int R, int j) {
     const Room& rm = p.room[R];
     const CircuitGroup& g = rm.group[j];
     const Basics& bs = p.basics;
     if (rm.Qsup == 0)
-        s += " .";
+        s.text(" .");
     else
-        AppendWhole(s, g.Ci, 2);
+        s.whole(g.Ci, 2);
     if (bs.Di > 0) {
-        AppendWhole(s, g.Lal, 5);
-        AppendWhole(s, g.Lt, 4);
+        s.whole(g.Lal, 5);
+        s.whole(g.Lt, 4);
     } else {
-        s += "    .   .";
+        s.text("    .   .");
     }
     if (g.slot[0].Ra < 1)
-        s += "   ... ... ";
+        s.text("   ... ... ");
     else
-        AppendRadiatorField(s, p, g.slot[0]);
+        RadiatorField(s, p, g.slot[0]);
     const float inner = g.a * g.b;
     const float edge = g.arz * g.brz;
     if (rm.Wiz < 1)
-        s += "   .";
+        s.text("   .");
     else
-        AppendFixed(s, inner, 4, 0);
+        s.fixed(inner, 4, 0);
     const float innerOnly = inner - edge;
     if (rm.Wiz > 0 && static_cast<double>(innerOnly) > 0.1)
-        AppendWhole(s, rm.Wiz, 4);
+        s.whole(rm.Wiz, 4);
     else
-        s += " ...";
+        s.text(" ...");
     if (rm.Wrz > 0 && edge > 0)
-        AppendWhole(s, rm.Wrz, 4);
+        s.whole(rm.Wrz, 4);
     else
-        s += " ...";
-    AppendFixed(s, g.mdot, 4, 0);
+        s.text(" ...");
+    s.fixed(g.mdot, 4, 0);
     if (bs.Di > 0)
-        AppendFixed(s, g.dpo, 6, 0);
+        s.fixed(g.dpo, 6, 0);
     else
-        s.append(6, ' ');
-    s += "  ";
+        s.blanks(6);
+    s.text("  ");
     if (bs.Di > 0 && bs.dp > 0 && g.kv1 > 0) {
         if (!p.valve.fabrikat.empty()) {
-            AppendPadRight(s, VOREIN(p, R, j), 8);
+            s.padRight(VOREIN(p, R, j), 8);
         } else {
-            s += "kv";
-            AppendFixed(s, g.kv1, 5, 2);
-            s += ' ';
+            s.text("kv");
+            s.fixed(g.kv1, 5, 2);
+            s.blanks(1);
         }
     } else {
-        s += "...     ";
+        s.text("...     ");
     }
     if (rm.Qsup == 0) {
-        s += " ...  ";
+        s.text(" ...  ");
     } else {
-        AppendFixed(s, g.Tv, 3, 0);
-        s += '/';
-        AppendFixed(s, g.Tr, 2, 0);
+        s.fixed(g.Tv, 3, 0);
+        s.text("/");
+        s.fixed(g.Tr, 2, 0);
     }
 }
 
@@ -207,51 +270,55 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
         const int groups = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
-        std::string number;
-        AppendWhole(number, R, 4);
         for (int j = 0; j < groups; ++j) {
             std::string line;
             line.reserve(128 + (j == 0 ? rm.BemR.size() : 0));
-            line += number;
-            if (j == 0) {
-                line += rm.calcOk == 0 ? " - " : "   ";
-                designation.assign(rm.Rbez);
-                designation += " .....................";
-                AppendPadRight(line, designation, 22);
-                AppendWhole(line, rm.Ti, 3);
-                AppendFixed(line, rm.Qhl, 6, 0);
-                if (rm.Wiz < 1 && rm.Ltl == 0)
-                    line += "   .  ";
-                else
-                    AppendFixed(line, rm.RB, 6, 2);
-                if (rm.Qsup == 0) {
-                    line += " ...   ";
+            {
+                LineWriter w(line);
+                w.whole(R, 4);
+                if (j == 0) {
+                    w.text(rm.calcOk == 0 ? " - " : "   ");
+                    designation.assign(rm.Rbez);
+                    designation += " .....................";
+                    w.padRight(designation, 22);
+                    w.whole(rm.Ti, 3);
+                    w.fixed(rm.Qhl, 6, 0);
+                    if (rm.Wiz < 1 && rm.Ltl == 0)
+                        w.text("   .  ");
+                    else
+                        w.fixed(rm.RB, 6, 2);
+                    if (rm.Qsup == 0) {
+                        w.text(" ...   ");
+                    } else {
+                        w.text(" ");
+                        w.padRight(rm.Dis, 6);
+                    }
                 } else {
-                    line += ' ';
-                    AppendPadRight(line, rm.Dis, 6);
+                    w.blanks(47);
                 }
-            } else {
-                line.append(47, ' ');
-            }
-            AppendGroupLineRest(line, p, R, j);
-            if (j == 0) {
-                if (rm.Qnet == 0)
-                    line.append(5, ' ');
-                else
-                    AppendFixed(line, (rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
-                AppendFixed(line, rm.Qd, 5, 0);
-                AppendFixed(line, rm.Qu, 5, 0);
-                line += "  ";
-                line += rm.BemR;
+                GroupLineRest(w, p, R, j);
+                if (j == 0) {
+                    if (rm.Qnet == 0)
+                        w.blanks(5);
+                    else
+                        w.fixed((rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
+                    w.fixed(rm.Qd, 5, 0);
+                    w.fixed(rm.Qu, 5, 0);
+                    w.text("  ");
+                    w.text(rm.BemR);
+                }
             }
             lines.push_back(std::move(line));
             const RadiatorSlot& second = rm.group[j].slot[1];
             if (second.Ra > 0) {
                 std::string extra;
                 extra.reserve(80);
-                extra += number;
-                extra.append(58, ' ');
-                AppendRadiatorField(extra, p, second);
+                {
+                    LineWriter w(extra);
+                    w.whole(R, 4);
+                    w.blanks(58);
+                    RadiatorField(w, p, second);
+                }
                 lines.push_back(std::move(extra));
             }
         }

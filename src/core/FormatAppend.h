@@ -10,34 +10,29 @@ namespace qem {
 // Appends exactly what FormatFixed(value, w, d, decimalsUsed) returns.
 void AppendFixed(std::string& out, float value, int w, int d, int* decimalsUsed = nullptr);
 
-// AppendFixed(out, value, w, 0) for a whole number, as the int16 fields and
-// room numbers are: their digits written directly, without the float checks
-// and rounding that the list columns would otherwise pay for each one.
-inline void AppendWhole(std::string& out, int value, int w) {
-    if (value >= 10000000 || value <= -10000000) {
-        AppendFixed(out, static_cast<float>(value), w, 0);
-        return;
-    }
-    if (w < 0) w = 0;
-    char field[16];
-    if (w > static_cast<int>(sizeof field)) {
-        AppendFixed(out, static_cast<float>(value), w, 0);
-        return;
-    }
+// The same text written to `at`, which has room for w characters (the text is
+// never longer); returns the end of what was written. For lines formed in a
+// buffer of their own.
+char* WriteFixed(char* at, float value, int w, int d, int* decimalsUsed = nullptr);
+
+// WriteFixed(at, value, w, 0) for a whole number, as the int16 fields and
+// room numbers are: the digits written directly, without the float checks
+// and rounding.
+inline char* WriteWhole(char* at, int value, int w) {
+    if (value >= 10000000 || value <= -10000000) return WriteFixed(at, static_cast<float>(value), w, 0);
+    char digits[8];
+    int n = 0;
     unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    int pos = w;
     do {
-        if (pos == 0) break;
-        field[--pos] = static_cast<char>('0' + magnitude % 10);
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (magnitude != 0 || (value < 0 && pos == 0)) {
-        out.append(static_cast<std::size_t>(std::min(w, 10)), '#');
-        return;
-    }
-    if (value < 0) field[--pos] = '-';
-    while (pos > 0) field[--pos] = ' ';
-    out.append(field, static_cast<std::size_t>(w));
+    const int length = n + (value < 0 ? 1 : 0);
+    if (length > w) return std::fill_n(at, std::clamp(w, 0, 10), '#');
+    at = std::fill_n(at, w - length, ' ');
+    if (value < 0) *at++ = '-';
+    while (n > 0) *at++ = digits[--n];
+    return at;
 }
 
 }  // namespace qem
