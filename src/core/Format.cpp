@@ -130,7 +130,7 @@ void SplitAt(std::uint64_t v, std::uint64_t& quot, std::uint64_t& rem) {
     rem = v % kTen[P];
 }
 
-void SplitAtPowerOfTen(std::uint64_t v, int p, std::uint64_t& quot, std::uint64_t& rem) {
+[[gnu::always_inline]] inline void SplitAtPowerOfTen(std::uint64_t v, int p, std::uint64_t& quot, std::uint64_t& rem) {
     switch (p) {
     case 0: quot = v; rem = 0; return;
     case 1: return SplitAt<1>(v, quot, rem);
@@ -160,8 +160,10 @@ bool RoundedByIntegers(float value, int d, std::uint64_t& q) {
     if (x != 0) {
         // x lies in [10^(n-1), 10^n).
         int n = 1;
+        // Counted without branches: which of them is taken is the column's
+        // data and would be mispredicted as often as not.
         if (x >= 1) {
-            while (n < 7 && x >= static_cast<double>(kTen[n])) ++n;
+            n += (x >= 1e1) + (x >= 1e2) + (x >= 1e3) + (x >= 1e4) + (x >= 1e5) + (x >= 1e6);
         } else {
             n = 0;
             while (n > -4 && x < kTenths[1 - n]) --n;
@@ -170,7 +172,7 @@ bool RoundedByIntegers(float value, int d, std::uint64_t& q) {
         const double scaled = x * static_cast<double>(kTen[k]);
         m = static_cast<std::uint64_t>(scaled);
         const double rest = scaled - static_cast<double>(m);
-        if (rest > 0.5 || (rest == 0.5 && (m & 1) != 0)) ++m;
+        m += static_cast<std::uint64_t>((rest > 0.5) | ((rest == 0.5) & ((m & 1) != 0)));
         // Seven digits, or ten million when the rounding carried over.
         if (m < kTen[6] || m > kTen[7]) return false;
     }
@@ -180,7 +182,7 @@ bool RoundedByIntegers(float value, int d, std::uint64_t& q) {
         std::uint64_t rest = 0;
         SplitAtPowerOfTen(m, k - d, q, rest);
         // Halves away from zero on the decimal digits.
-        if (rest >= 5 * kTen[k - d - 1]) ++q;
+        q += static_cast<std::uint64_t>(rest >= 5 * kTen[k - d - 1]);
     }
     return true;
 }
@@ -235,29 +237,27 @@ char* WriteFixedGeneral(char* at, float value, int w, int d, int* decimalsUsed) 
         }
         if (decimalsUsed) *decimalsUsed = d;
         // Right-aligned in w; a sign beyond the width (a negative zero) falls off.
-        char* result = at;
-        std::fill_n(result, w, ' ');
+        char* const end = at + w;
         if (byIntegers) {
-            int pos = w;
-            const auto put = [&](char c) {
-                if (pos > 0) result[static_cast<std::size_t>(--pos)] = c;
-            };
+            // The digits fit (not too wide), right to left from the column's end.
+            char* pos = end;
             for (int i = 0; i < d; ++i) {
-                put(static_cast<char>('0' + frac % 10));
+                *--pos = static_cast<char>('0' + frac % 10);
                 frac /= 10;
             }
-            if (d > 0) put('.');
+            if (d > 0) *--pos = '.';
             do {
-                put(static_cast<char>('0' + whole % 10));
+                *--pos = static_cast<char>('0' + whole % 10);
                 whole /= 10;
             } while (whole != 0);
-            if (value < 0) put('-');
+            if (value < 0 && pos > at) *--pos = '-';
+            std::fill(at, pos, ' ');
         } else {
             const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(w));
-            std::copy(text.end() - static_cast<std::ptrdiff_t>(shown), text.end(),
-                      result + (static_cast<std::size_t>(w) - shown));
+            std::fill(at, end - shown, ' ');
+            std::copy(text.end() - static_cast<std::ptrdiff_t>(shown), text.end(), end - shown);
         }
-        return at + w;
+        return end;
     }
 }
 

@@ -20,19 +20,21 @@ char* WriteFixed(char* at, float value, int w, int d, int* decimalsUsed = nullpt
 // and rounding.
 inline char* WriteWhole(char* at, int value, int w) {
     if (value >= 10000000 || value <= -10000000) return WriteFixed(at, static_cast<float>(value), w, 0);
-    char digits[8];
-    int n = 0;
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    const int length = n + (value < 0 ? 1 : 0);
+    const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    int length = 1 + (value < 0 ? 1 : 0);
+    for (unsigned ten = 10; ten <= magnitude; ten *= 10) ++length;
     if (length > w) return std::fill_n(at, std::clamp(w, 0, 10), '#');
-    at = std::fill_n(at, w - length, ' ');
-    if (value < 0) *at++ = '-';
-    while (n > 0) *at++ = digits[--n];
-    return at;
+    // Right to left from the end of the column, then the blanks before.
+    char* const end = at + w;
+    char* pos = end;
+    unsigned rest = magnitude;
+    do {
+        *--pos = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) *--pos = '-';
+    std::fill(at, pos, ' ');
+    return end;
 }
 
 }  // namespace qem
