@@ -251,7 +251,7 @@ char* WriteFixedGeneral(char* at, float value, int w, int d, int* decimalsUsed) 
                 whole /= 10;
             } while (whole != 0);
             if (value < 0 && pos > at) *--pos = '-';
-            std::fill(at, pos, ' ');
+            FillBlanks(at, static_cast<std::size_t>(pos - at));
         } else {
             const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(w));
             std::fill(at, end - shown, ' ');

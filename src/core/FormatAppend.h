@@ -3,6 +3,7 @@
 // thousands of lines, and a temporary text per column is felt there.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace qem {
@@ -14,6 +15,27 @@ void AppendFixed(std::string& out, float value, int w, int d, int* decimalsUsed 
 // never longer); returns the end of what was written. For lines formed in a
 // buffer of their own.
 char* WriteFixed(char* at, float value, int w, int d, int* decimalsUsed = nullptr);
+
+// n blanks at `at`. A column's few leading blanks are stored directly: a call
+// to memset branches on the size, and with sizes changing from column to
+// column those branches are mispredicted about as often as not.
+inline void FillBlanks(char* at, std::size_t n) {
+    static constexpr char kBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    if (n >= 16) {
+        std::fill_n(at, n, ' ');
+    } else if (n >= 8) {
+        std::memcpy(at, kBlanks, 8);
+        std::memcpy(at + n - 8, kBlanks, 8);
+    } else if (n >= 4) {
+        std::memcpy(at, kBlanks, 4);
+        std::memcpy(at + n - 4, kBlanks, 4);
+    } else if (n >= 2) {
+        std::memcpy(at, kBlanks, 2);
+        std::memcpy(at + n - 2, kBlanks, 2);
+    } else if (n == 1) {
+        *at = ' ';
+    }
+}
 
 // WriteFixed(at, value, w, 0) for a whole number, as the int16 fields and
 // room numbers are: the digits written directly, without the float checks
@@ -33,7 +55,7 @@ inline char* WriteWhole(char* at, int value, int w) {
         rest /= 10;
     } while (rest != 0);
     if (value < 0) *--pos = '-';
-    std::fill(at, pos, ' ');
+    FillBlanks(at, static_cast<std::size_t>(pos - at));
     return end;
 }
 

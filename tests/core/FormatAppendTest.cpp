@@ -50,7 +50,7 @@ TEST(AppendFixed, WholeNumbersAreWrittenRightAligned) {
     std::vector<int> values;
     for (int v = -32768; v <= 32767; ++v) values.push_back(v);
     for (int v : {9999999, -9999999, 10000000, -10000000, 123456789, -2147483647}) values.push_back(v);
-    for (int w = -1; w <= 12; ++w) {
+    for (int w = -1; w <= 20; ++w) {
         for (int v : values) {
             const std::string digits = std::to_string(v);
             std::string expected = static_cast<int>(digits.size()) > w
@@ -58,7 +58,7 @@ TEST(AppendFixed, WholeNumbersAreWrittenRightAligned) {
                                        : std::string(static_cast<std::size_t>(w) - digits.size(), ' ') + digits;
             if (v == 123456789 || v == -2147483647 || v == 10000000 || v == -10000000)
                 expected = FormatFixed(static_cast<float>(v), w, 0);  // beyond float's whole digits
-            char buffer[16];
+            char buffer[24];
             const std::string written(buffer, WriteWhole(buffer, v, w));
             std::string appended = "R";
             AppendFixed(appended, static_cast<float>(v), w, 0);
