@@ -158,6 +158,21 @@ void GroupLineRest(LineWriter& s, const Project& p, int R, int j) {
     }
 }
 
+int GroupsShown(const Room& rm) { return rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax); }
+
+// A full project has some 40000 lines: counted first, the list is allocated
+// once instead of growing (and moving every line) a dozen times.
+std::size_t CountLines(const Project& p) {
+    std::size_t n = 0;
+    for (int R = 1; R <= kMaxRoom; ++R) {
+        if (!p.roomPresent(R)) continue;
+        const Room& rm = p.room[R];
+        const int groups = GroupsShown(rm);
+        for (int j = 0; j < groups; ++j) n += rm.group[j].slot[1].Ra > 0 ? 2 : 1;
+    }
+    return n;
+}
+
 std::string RoomNo(int R) { return SignedNumberText(R); }
 
 Question OkCancel(std::string text, std::string title, Icon icon = Icon::None) {
@@ -264,12 +279,12 @@ OverviewTexts RoomOverviewTexts(const Project& p, Language lang) {
 
 std::vector<std::string> RoomOverviewLines(const Project& p) {
     std::vector<std::string> lines;
-    lines.reserve(1024);
+    lines.reserve(CountLines(p));
     std::string designation;  // one buffer for all rooms, not a text per room
     for (int R = 1; R <= kMaxRoom; ++R) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
-        const int groups = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
+        const int groups = GroupsShown(rm);
         for (int j = 0; j < groups; ++j) {
             std::string line;
             line.reserve(128 + (j == 0 ? rm.BemR.size() : 0));
