@@ -28,4 +28,19 @@ void BM_OverviewOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_OverviewOpen)->Unit(benchmark::kMillisecond);
 
+// The list and totals alone, on results already calculated: the part of the
+// opening that the overview adds to the recalculation.
+void BM_OverviewLines(benchmark::State& state) {
+    auto p = std::make_unique<Project>();
+    FillBenchProject(*p);
+    Ncalc(*p, Language::German);
+    for (auto _ : state) {
+        const std::vector<std::string> list = RoomOverviewLines(*p);
+        const std::string totals = RoomOverviewTotals(*p);
+        benchmark::DoNotOptimize(list.data());
+        benchmark::DoNotOptimize(totals.data());
+    }
+}
+BENCHMARK(BM_OverviewLines)->Unit(benchmark::kMillisecond);
+
 }  // namespace

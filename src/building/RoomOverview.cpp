@@ -1,6 +1,8 @@
 #include "building/RoomOverview.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/Format.h"
 #include "core/FormatAppend.h"
@@ -17,86 +19,158 @@ const RadiatorType* CatalogueType(const Project& p, int ra) {
     return ra >= 1 && ra <= kMaxType ? &p.catalogA.type[ra] : nullptr;
 }
 
-// The lines are built by appending to one string each: a full project has
-// tens of thousands of them, and the window rebuilds them on every activation.
-void AppendRadiatorField(std::string& f, const Project& p, const RadiatorSlot& s) {
-    if (s.x >= 2) {
-        AppendFixed(f, s.x, 2, 0);
-        f += 'x';
-    } else {
-        f.append(3, ' ');
+// A full project has tens of thousands of lines, and the window rebuilds them
+// on every activation. Each line is formed in a buffer on the stack and goes
+// into its text in a few pieces: appending column by column to the text costs
+// more than forming the columns' digits.
+class LineWriter {
+public:
+    explicit LineWriter(std::string& line) : line_(line) {}
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+    ~LineWriter() { flush(); }
+
+    void text(std::string_view t) {
+        if (t.size() > room()) {
+            flush();
+            if (t.size() > kSize) {
+                line_ += t;
+                return;
+            }
+        }
+        at_ = std::copy(t.begin(), t.end(), at_);
     }
-    AppendFixed(f, s.Ra, 3, 0);
+    void blanks(std::size_t n) {
+        if (n > room()) {
+            flush();
+            if (n > kSize) {
+                line_.append(n, ' ');
+                return;
+            }
+        }
+        at_ = std::fill_n(at_, n, ' ');
+    }
+    // Widths are the columns' own, a few characters each.
+    void fixed(float v, int w, int d) {
+        if (!fits(w)) return AppendFixed(line_, v, w, d);
+        at_ = WriteFixed(at_, v, w, d);
+    }
+    void whole(int v, int w) {
+        if (!fits(w)) return AppendFixed(line_, static_cast<float>(v), w, 0);
+        at_ = WriteWhole(at_, v, w);
+    }
+    void padRight(std::string_view utf8, std::size_t width) {
+        flush();
+        AppendPadRight(line_, utf8, width);
+    }
+
+private:
+    static constexpr std::size_t kSize = 160;
+    std::size_t room() const { return static_cast<std::size_t>(buffer_ + kSize - at_); }
+    bool fits(int w) {
+        if (w <= 0 || static_cast<std::size_t>(w) <= room()) return true;
+        flush();
+        return static_cast<std::size_t>(w) <= kSize;
+    }
+    void flush() {
+        line_.append(buffer_, static_cast<std::size_t>(at_ - buffer_));
+        at_ = buffer_;
+    }
+
+    std::string& line_;
+    char buffer_[kSize];
+    char* at_ = buffer_;
+};
+
+void RadiatorField(LineWriter& f, const Project& p, const RadiatorSlot& s) {
+    if (s.x >= 2) {
+        f.whole(s.x, 2);
+        f.text("x");
+    } else {
+        f.blanks(3);
+    }
+    f.whole(s.Ra, 3);
     const RadiatorType* t = CatalogueType(p, s.Ra);
     if (t && t->Le == 1) {
-        AppendFixed(f, s.L, 5, 2);
+        f.fixed(s.L, 5, 2);
     } else {
-        AppendFixed(f, s.L, 4, 0);
-        f += ' ';
+        f.fixed(s.L, 4, 0);
+        f.blanks(1);
     }
 }
 
-void AppendPadded(std::string& s, const std::string& text, std::size_t width) {
-    s += PadRight(text, width);
-}
-
-void AppendGroupLineRest(std::string& s, const Project& p, int R, int j) {
+void GroupLineRest(LineWriter& s, const Project& p, int R, int j) {
     const Room& rm = p.room[R];
     const CircuitGroup& g = rm.group[j];
     const Basics& bs = p.basics;
     if (rm.Qsup == 0)
-        s += " .";
+        s.text(" .");
     else
-        AppendFixed(s, g.Ci, 2, 0);
+        s.whole(g.Ci, 2);
     if (bs.Di > 0) {
-        AppendFixed(s, g.Lal, 5, 0);
-        AppendFixed(s, g.Lt, 4, 0);
+        s.whole(g.Lal, 5);
+        s.whole(g.Lt, 4);
     } else {
-        s += "    .   .";
+        s.text("    .   .");
     }
     if (g.slot[0].Ra < 1)
-        s += "   ... ... ";
+        s.text("   ... ... ");
     else
-        AppendRadiatorField(s, p, g.slot[0]);
+        RadiatorField(s, p, g.slot[0]);
     const float inner = g.a * g.b;
     const float edge = g.arz * g.brz;
     if (rm.Wiz < 1)
-        s += "   .";
+        s.text("   .");
     else
-        AppendFixed(s, inner, 4, 0);
+        s.fixed(inner, 4, 0);
     const float innerOnly = inner - edge;
     if (rm.Wiz > 0 && static_cast<double>(innerOnly) > 0.1)
-        AppendFixed(s, rm.Wiz, 4, 0);
+        s.whole(rm.Wiz, 4);
     else
-        s += " ...";
+        s.text(" ...");
     if (rm.Wrz > 0 && edge > 0)
-        AppendFixed(s, rm.Wrz, 4, 0);
+        s.whole(rm.Wrz, 4);
     else
-        s += " ...";
-    AppendFixed(s, g.mdot, 4, 0);
+        s.text(" ...");
+    s.fixed(g.mdot, 4, 0);
     if (bs.Di > 0)
-        AppendFixed(s, g.dpo, 6, 0);
+        s.fixed(g.dpo, 6, 0);
     else
-        s.append(6, ' ');
-    s += "  ";
+        s.blanks(6);
+    s.text("  ");
     if (bs.Di > 0 && bs.dp > 0 && g.kv1 > 0) {
         if (!p.valve.fabrikat.empty()) {
-            AppendPadded(s, VOREIN(p, R, j), 8);
+            s.padRight(VOREIN(p, R, j), 8);
         } else {
-            s += "kv";
-            AppendFixed(s, g.kv1, 5, 2);
-            s += ' ';
+            s.text("kv");
+            s.fixed(g.kv1, 5, 2);
+            s.blanks(1);
         }
     } else {
-        s += "...     ";
+        s.text("...     ");
     }
     if (rm.Qsup == 0) {
-        s += " ...  ";
+        s.text(" ...  ");
     } else {
-        AppendFixed(s, g.Tv, 3, 0);
-        s += '/';
-        AppendFixed(s, g.Tr, 2, 0);
+        s.fixed(g.Tv, 3, 0);
+        s.text("/");
+        s.fixed(g.Tr, 2, 0);
     }
+}
+
+int GroupsShown(const Room& rm) { return rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax); }
+
+// A full project has some 40000 lines: counted first, the list is allocated
+// once instead of growing (and moving every line) a dozen times.
+std::size_t CountLines(const Project& p) {
+    std::size_t n = 0;
+    for (int R = 1; R <= kMaxRoom; ++R) {
+        if (!p.roomPresent(R)) continue;
+        const Room& rm = p.room[R];
+        const int groups = GroupsShown(rm);
+        for (int j = 0; j < groups; ++j) n += rm.group[j].slot[1].Ra > 0 ? 2 : 1;
+    }
+    return n;
 }
 
 std::string RoomNo(int R) { return SignedNumberText(R); }
@@ -205,53 +279,61 @@ OverviewTexts RoomOverviewTexts(const Project& p, Language lang) {
 
 std::vector<std::string> RoomOverviewLines(const Project& p) {
     std::vector<std::string> lines;
-    lines.reserve(1024);
+    lines.reserve(CountLines(p));
+    std::string designation;  // one buffer for all rooms, not a text per room
     for (int R = 1; R <= kMaxRoom; ++R) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
-        const int groups = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
-        const std::string number = FF(R, 4, 0);
+        const int groups = GroupsShown(rm);
         for (int j = 0; j < groups; ++j) {
             std::string line;
             line.reserve(128 + (j == 0 ? rm.BemR.size() : 0));
-            line += number;
-            if (j == 0) {
-                line += rm.calcOk == 0 ? " - " : "   ";
-                AppendPadded(line, rm.Rbez + " .....................", 22);
-                AppendFixed(line, rm.Ti, 3, 0);
-                AppendFixed(line, rm.Qhl, 6, 0);
-                if (rm.Wiz < 1 && rm.Ltl == 0)
-                    line += "   .  ";
-                else
-                    AppendFixed(line, rm.RB, 6, 2);
-                if (rm.Qsup == 0) {
-                    line += " ...   ";
+            {
+                LineWriter w(line);
+                w.whole(R, 4);
+                if (j == 0) {
+                    w.text(rm.calcOk == 0 ? " - " : "   ");
+                    designation.assign(rm.Rbez);
+                    designation += " .....................";
+                    w.padRight(designation, 22);
+                    w.whole(rm.Ti, 3);
+                    w.fixed(rm.Qhl, 6, 0);
+                    if (rm.Wiz < 1 && rm.Ltl == 0)
+                        w.text("   .  ");
+                    else
+                        w.fixed(rm.RB, 6, 2);
+                    if (rm.Qsup == 0) {
+                        w.text(" ...   ");
+                    } else {
+                        w.text(" ");
+                        w.padRight(rm.Dis, 6);
+                    }
                 } else {
-                    line += ' ';
-                    AppendPadded(line, rm.Dis, 6);
+                    w.blanks(47);
                 }
-            } else {
-                line.append(47, ' ');
-            }
-            AppendGroupLineRest(line, p, R, j);
-            if (j == 0) {
-                if (rm.Qnet == 0)
-                    line.append(5, ' ');
-                else
-                    AppendFixed(line, (rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
-                AppendFixed(line, rm.Qd, 5, 0);
-                AppendFixed(line, rm.Qu, 5, 0);
-                line += "  ";
-                line += rm.BemR;
+                GroupLineRest(w, p, R, j);
+                if (j == 0) {
+                    if (rm.Qnet == 0)
+                        w.blanks(5);
+                    else
+                        w.fixed((rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
+                    w.fixed(rm.Qd, 5, 0);
+                    w.fixed(rm.Qu, 5, 0);
+                    w.text("  ");
+                    w.text(rm.BemR);
+                }
             }
             lines.push_back(std::move(line));
             const RadiatorSlot& second = rm.group[j].slot[1];
             if (second.Ra > 0) {
                 std::string extra;
                 extra.reserve(80);
-                extra += number;
-                extra.append(58, ' ');
-                AppendRadiatorField(extra, p, second);
+                {
+                    LineWriter w(extra);
+                    w.whole(R, 4);
+                    w.blanks(58);
+                    RadiatorField(w, p, second);
+                }
                 lines.push_back(std::move(extra));
             }
         }

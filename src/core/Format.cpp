@@ -130,7 +130,7 @@ void SplitAt(std::uint64_t v, std::uint64_t& quot, std::uint64_t& rem) {
     rem = v % kTen[P];
 }
 
-void SplitAtPowerOfTen(std::uint64_t v, int p, std::uint64_t& quot, std::uint64_t& rem) {
+[[gnu::always_inline]] inline void SplitAtPowerOfTen(std::uint64_t v, int p, std::uint64_t& quot, std::uint64_t& rem) {
     switch (p) {
     case 0: quot = v; rem = 0; return;
     case 1: return SplitAt<1>(v, quot, rem);
@@ -160,8 +160,10 @@ bool RoundedByIntegers(float value, int d, std::uint64_t& q) {
     if (x != 0) {
         // x lies in [10^(n-1), 10^n).
         int n = 1;
+        // Counted without branches: which of them is taken is the column's
+        // data and would be mispredicted as often as not.
         if (x >= 1) {
-            while (n < 7 && x >= static_cast<double>(kTen[n])) ++n;
+            n += (x >= 1e1) + (x >= 1e2) + (x >= 1e3) + (x >= 1e4) + (x >= 1e5) + (x >= 1e6);
         } else {
             n = 0;
             while (n > -4 && x < kTenths[1 - n]) --n;
@@ -170,7 +172,7 @@ bool RoundedByIntegers(float value, int d, std::uint64_t& q) {
         const double scaled = x * static_cast<double>(kTen[k]);
         m = static_cast<std::uint64_t>(scaled);
         const double rest = scaled - static_cast<double>(m);
-        if (rest > 0.5 || (rest == 0.5 && (m & 1) != 0)) ++m;
+        m += static_cast<std::uint64_t>((rest > 0.5) | ((rest == 0.5) & ((m & 1) != 0)));
         // Seven digits, or ten million when the rounding carried over.
         if (m < kTen[6] || m > kTen[7]) return false;
     }
@@ -180,53 +182,22 @@ bool RoundedByIntegers(float value, int d, std::uint64_t& q) {
         std::uint64_t rest = 0;
         SplitAtPowerOfTen(m, k - d, q, rest);
         // Halves away from zero on the decimal digits.
-        if (rest >= 5 * kTen[k - d - 1]) ++q;
+        q += static_cast<std::uint64_t>(rest >= 5 * kTen[k - d - 1]);
     }
     return true;
 }
 
 int DigitCount(std::uint64_t v) {
     int n = 1;
-    while (v >= 10) {
-        v /= 10;
-        ++n;
-    }
+    while (n < 17 && v >= kTen[n]) ++n;
+    if (n == 17)
+        for (std::uint64_t rest = v / kTen[16]; rest >= 10; rest /= 10) ++n;
     return n;
 }
 
-}  // namespace
-
-void AppendFixed(std::string& out, float value, int w, int d, int* decimalsUsed) {
-    if (w < 0) w = 0;
-    if (d < 0) d = 0;
+// The general rules: fewer decimals while the value does not fit, then w "#".
+char* WriteFixedGeneral(char* at, float value, int w, int d, int* decimalsUsed) {
     const int hashes = std::min(w, 10);
-    if (!std::isfinite(value)) {
-        if (decimalsUsed) *decimalsUsed = d;
-        out.append(static_cast<std::size_t>(hashes), '#');
-        return;
-    }
-    // Whole numbers without decimals, the most common column (every int16
-    // field): the text is the number itself, and it fits exactly when its
-    // digits and sign do, which is what the general rules below come to.
-    if (d == 0 && std::fabs(value) < 1e7f && static_cast<float>(static_cast<std::int32_t>(value)) == value) {
-        if (decimalsUsed) *decimalsUsed = 0;
-        const bool negative = value < 0;
-        std::uint64_t whole = static_cast<std::uint64_t>(std::fabs(value));
-        const int length = DigitCount(whole) + (negative ? 1 : 0);
-        if (length > w) {
-            out.append(static_cast<std::size_t>(hashes), '#');
-            return;
-        }
-        out.append(static_cast<std::size_t>(w), ' ');
-        char* result = out.data() + (out.size() - static_cast<std::size_t>(w));
-        std::size_t pos = static_cast<std::size_t>(w);
-        do {
-            result[--pos] = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        if (negative) result[--pos] = '-';
-        return;
-    }
     for (;;) {
         // A value a hair below a threshold (tested on the single) can still round
         // up past it on its 7-digit text; it is then treated as not fitting, so
@@ -261,36 +232,66 @@ void AppendFixed(std::string& out, float value, int w, int d, int* decimalsUsed)
             const float lower = 0.5f - PowerOfTen(w - 1);
             if (value >= upper || value <= lower || tooWide) {
                 if (decimalsUsed) *decimalsUsed = d;
-                out.append(static_cast<std::size_t>(hashes), '#');
-                return;
+                return std::fill_n(at, hashes, '#');
             }
         }
         if (decimalsUsed) *decimalsUsed = d;
         // Right-aligned in w; a sign beyond the width (a negative zero) falls off.
-        out.append(static_cast<std::size_t>(w), ' ');
-        char* result = out.data() + (out.size() - static_cast<std::size_t>(w));
+        char* const end = at + w;
         if (byIntegers) {
-            int pos = w;
-            const auto put = [&](char c) {
-                if (pos > 0) result[static_cast<std::size_t>(--pos)] = c;
-            };
+            // The digits fit (not too wide), right to left from the column's end.
+            char* pos = end;
             for (int i = 0; i < d; ++i) {
-                put(static_cast<char>('0' + frac % 10));
+                *--pos = static_cast<char>('0' + frac % 10);
                 frac /= 10;
             }
-            if (d > 0) put('.');
+            if (d > 0) *--pos = '.';
             do {
-                put(static_cast<char>('0' + whole % 10));
+                *--pos = static_cast<char>('0' + whole % 10);
                 whole /= 10;
             } while (whole != 0);
-            if (value < 0) put('-');
+            if (value < 0 && pos > at) *--pos = '-';
+            FillBlanks(at, static_cast<std::size_t>(pos - at));
         } else {
             const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(w));
-            std::copy(text.end() - static_cast<std::ptrdiff_t>(shown), text.end(),
-                      result + (static_cast<std::size_t>(w) - shown));
+            std::fill(at, end - shown, ' ');
+            std::copy(text.end() - static_cast<std::ptrdiff_t>(shown), text.end(), end - shown);
         }
+        return end;
+    }
+}
+
+}  // namespace
+
+char* WriteFixed(char* at, float value, int w, int d, int* decimalsUsed) {
+    if (w < 0) w = 0;
+    if (d < 0) d = 0;
+    if (!std::isfinite(value)) {
+        if (decimalsUsed) *decimalsUsed = d;
+        return std::fill_n(at, std::min(w, 10), '#');
+    }
+    // Whole numbers without decimals, the most common column (every int16
+    // field): the text is the number itself, and it fits exactly when its
+    // digits and sign do, which is what the general rules come to.
+    if (d == 0 && std::fabs(value) < 1e7f && static_cast<float>(static_cast<std::int32_t>(value)) == value) {
+        if (decimalsUsed) *decimalsUsed = 0;
+        return WriteWhole(at, static_cast<int>(value), w);
+    }
+    return WriteFixedGeneral(at, value, w, d, decimalsUsed);
+}
+
+void AppendFixed(std::string& out, float value, int w, int d, int* decimalsUsed) {
+    // The text is never longer than w: a list column is formed on the stack
+    // and appended in one piece, a wide one in place.
+    char field[32];
+    if (w <= static_cast<int>(sizeof field)) {
+        out.append(field, static_cast<std::size_t>(WriteFixed(field, value, w, d, decimalsUsed) - field));
         return;
     }
+    const std::size_t start = out.size();
+    out.append(static_cast<std::size_t>(w), ' ');
+    char* end = WriteFixed(out.data() + start, value, w, d, decimalsUsed);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {

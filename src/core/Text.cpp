@@ -152,10 +152,26 @@ std::string TextMid(std::string_view utf8, std::size_t start, std::size_t n) {
     return std::string(rest.substr(0, OffsetOfChar(rest, n)));
 }
 
-std::string PadRight(std::string_view utf8, std::size_t width) {
-    std::string out = TextLeft(utf8, width);
-    const std::size_t len = TextLength(out);
+std::size_t AppendTextLeft(std::string& out, std::string_view utf8, std::size_t n) {
+    // The cut as TextLeft makes it, counted as TextLength counts.
+    std::size_t i = 0, chars = 0;
+    for (; i < utf8.size() && n > 0; --n) {
+        if (!IsContinuation(utf8[i])) ++chars;
+        ++i;
+        while (i < utf8.size() && IsContinuation(utf8[i])) ++i;
+    }
+    out.append(utf8.substr(0, i));
+    return chars;
+}
+
+void AppendPadRight(std::string& out, std::string_view utf8, std::size_t width) {
+    const std::size_t len = AppendTextLeft(out, utf8, width);
     if (len < width) out.append(width - len, ' ');
+}
+
+std::string PadRight(std::string_view utf8, std::size_t width) {
+    std::string out;
+    AppendPadRight(out, utf8, width);
     return out;
 }
 

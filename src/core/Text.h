@@ -35,6 +35,13 @@ std::string TextMid(std::string_view utf8, std::size_t start, std::size_t n = st
 // Cut to `width` characters or padded with blanks on the right to exactly `width`.
 std::string PadRight(std::string_view utf8, std::size_t width);
 
+// TextLeft appended to `out`, returning its TextLength; with AppendPadRight
+// for the lists that build long lines without temporaries.
+std::size_t AppendTextLeft(std::string& out, std::string_view utf8, std::size_t n);
+
+// PadRight appended to `out`.
+void AppendPadRight(std::string& out, std::string_view utf8, std::size_t width);
+
 // Cut to `width` characters (keeping the last ones) or padded with blanks on the left.
 std::string PadLeft(std::string_view utf8, std::size_t width);
 

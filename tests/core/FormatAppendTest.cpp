@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Format.h"
 #include "core/FormatAppend.h"
@@ -38,5 +40,33 @@ TEST(AppendFixed, AppendsWhatFormatFixedReturns) {
         EXPECT_EQ(line, "R12 " + formatted);
         EXPECT_EQ(usedAppend, usedFormat);
         EXPECT_EQ(formatted, c.text);
+    }
+}
+
+// Every int16 value and the edges of the integer shortcut, at every width the
+// lists use and beyond: right-aligned digits and sign, or "#" up to 10 when
+// they do not fit; written to a buffer exactly as AppendFixed appends.
+TEST(AppendFixed, WholeNumbersAreWrittenRightAligned) {
+    std::vector<int> values;
+    for (int v = -32768; v <= 32767; ++v) values.push_back(v);
+    for (int v : {9999999, -9999999, 10000000, -10000000, 123456789, -2147483647}) values.push_back(v);
+    for (int w = -1; w <= 20; ++w) {
+        for (int v : values) {
+            const std::string digits = std::to_string(v);
+            std::string expected = static_cast<int>(digits.size()) > w
+                                       ? std::string(static_cast<std::size_t>(std::clamp(w, 0, 10)), '#')
+                                       : std::string(static_cast<std::size_t>(w) - digits.size(), ' ') + digits;
+            if (v == 123456789 || v == -2147483647 || v == 10000000 || v == -10000000)
+                expected = FormatFixed(static_cast<float>(v), w, 0);  // beyond float's whole digits
+            char buffer[24];
+            const std::string written(buffer, WriteWhole(buffer, v, w));
+            std::string appended = "R";
+            AppendFixed(appended, static_cast<float>(v), w, 0);
+            if (written != expected || appended != "R" + expected) {
+                ADD_FAILURE() << v << " width " << w << ": \"" << written << "\" / \"" << appended << "\" != \""
+                              << expected << "\"";
+                return;
+            }
+        }
     }
 }

@@ -44,5 +44,24 @@ TEST(TextWidth, CountsCharactersNotBytes) {
     EXPECT_EQ(Trim("   "), "");
 }
 
+// The appending forms continue a line and cut and count exactly as TextLeft,
+// TextLength and PadRight do, a stray continuation byte included.
+TEST(TextWidth, AppendingFormsMatchTheTextForms) {
+    for (const std::string_view text : {"", "Bäder", "Küche und Essplatz", "\x80" "ab", "a\xC3"}) {
+        for (const std::size_t n : {0u, 2u, 5u, 9u}) {
+            std::string line = "R1 ";
+            EXPECT_EQ(AppendTextLeft(line, text, n), TextLength(TextLeft(text, n)));
+            EXPECT_EQ(line, "R1 " + TextLeft(text, n));
+            std::string padded = "R1 ";
+            AppendPadRight(padded, text, n);
+            EXPECT_EQ(padded, "R1 " + PadRight(text, n));
+        }
+    }
+    std::string line = "x";
+    AppendPadRight(line, "Küche und Essplatz", 5);
+    EXPECT_EQ(line, "xKüche");
+    EXPECT_EQ(PadRight("\x80" "ab", 2), "\x80" "a ");
+}
+
 }  // namespace
 }  // namespace qem
