@@ -124,9 +124,16 @@ QtPlatform::QtPlatform(std::string programFolder, std::string helpFolder, std::s
       helpFolder_(std::move(helpFolder)),
       documentsFolder_(std::move(documentsFolder)) {}
 
+QWidget* QtPlatform::dialogParent() const {
+    // A dialog belongs to the window the user works in: closing it gives the
+    // focus back there, not to the main window behind it.
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return parent_;
+}
+
 Answer QtPlatform::ask(const Question& q) {
     QMessageBox box(ToIcon(q.icon), ToQ(q.title.empty() ? versionLine : q.title), ToQ(q.text), ToButtons(q.buttons),
-                    parent_);
+                    dialogParent());
     // Paths and names in the text are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(ToButton(q.defaultAnswer));
@@ -140,17 +147,17 @@ Answer QtPlatform::ask(const Question& q) {
 
 void QtPlatform::message(const std::string& text, const std::string& title, Icon icon) {
     // An empty title would show the executable's name: the version line names the program.
-    QMessageBox box(ToIcon(icon), ToQ(title.empty() ? versionLine : title), ToQ(text), QMessageBox::Ok, parent_);
+    QMessageBox box(ToIcon(icon), ToQ(title.empty() ? versionLine : title), ToQ(text), QMessageBox::Ok, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 std::optional<std::string> QtPlatform::openFile(const FileDialogRequest& request) {
-    return RunFileDialog(parent_, request, false);
+    return RunFileDialog(dialogParent(), request, false);
 }
 
 std::optional<std::string> QtPlatform::saveFile(const FileDialogRequest& request) {
-    return RunFileDialog(parent_, request, true);
+    return RunFileDialog(dialogParent(), request, true);
 }
 
 std::optional<FontChoice> QtPlatform::chooseFont(const FontRequest& r) {
@@ -160,7 +167,7 @@ std::optional<FontChoice> QtPlatform::chooseFont(const FontRequest& r) {
     QFontDialog::FontDialogOptions options;
     if (r.fixedPitchOnly) options |= QFontDialog::MonospacedFonts;
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parent_, QString(), options);
+    const QFont f = QFontDialog::getFont(&ok, initial, dialogParent(), QString(), options);
     if (!ok) return std::nullopt;
     FontChoice c;
     c.name = FromQ(f.family());
@@ -191,7 +198,7 @@ bool QtPlatform::offerPdf(QPrinter& printer) {
 
 bool QtPlatform::choosePrinter(QPrinter& printer) {
     if (QPrinterInfo::availablePrinterNames().isEmpty()) return offerPdf(printer);
-    QPrintDialog d(&printer, parent_);
+    QPrintDialog d(&printer, dialogParent());
     d.setOption(QAbstractPrintDialog::PrintToFile, false);
     d.setOption(QAbstractPrintDialog::PrintSelection, false);
     d.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
