@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -49,6 +51,18 @@ QMessageBox::StandardButtons ToButtons(Buttons b) {
     case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
+}
+
+// A short text gives a narrow box whose title the window manager cuts
+// ("QEM-... nden"): the box is made wide enough for its whole title.
+void FitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    // Room for the window manager's icon and buttons beside the title.
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 140;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 // Splits "folder/name" into the folder a dialog starts in and the name it
@@ -137,6 +151,7 @@ Answer QtPlatform::ask(const Question& q) {
     // Paths and names in the text are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(ToButton(q.defaultAnswer));
+    FitTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -149,6 +164,7 @@ void QtPlatform::message(const std::string& text, const std::string& title, Icon
     // An empty title would show the executable's name: the version line names the program.
     QMessageBox box(ToIcon(icon), ToQ(title.empty() ? versionLine : title), ToQ(text), QMessageBox::Ok, dialogParent());
     box.setTextFormat(Qt::PlainText);
+    FitTitle(box);
     box.exec();
 }
 

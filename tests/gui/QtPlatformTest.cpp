@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +51,21 @@ private slots:
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QCOMPARE(parentOfDialog([&] { platform.message("!", "", Icon::None); }), &main);
+    }
+
+    // A question with a short text still shows its whole title.
+    void boxesAreWideEnoughForTheirTitle() {
+        QtPlatform platform("/tmp", "/tmp");
+        const QString title = "QEM-54      Beenden";
+        int width = 0;
+        QTimer::singleShot(0, [&width] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                width = modal->width();
+                if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+            }
+        });
+        platform.ask({.text = "Beenden ?", .title = title.toStdString(), .buttons = Buttons::YesNo});
+        QVERIFY(width > QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);
     }
 };
 
