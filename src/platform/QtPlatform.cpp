@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -49,6 +51,18 @@ QMessageBox::StandardButtons ToButtons(Buttons b) {
     case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
+}
+
+// A short text gives a narrow box whose title the window manager cuts
+// ("QEM-... nden"): the box is made wide enough for its whole title.
+void FitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    // Room for the window manager's icon and buttons beside the title.
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 140;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 // Splits "folder/name" into the folder a dialog starts in and the name it
@@ -124,12 +138,20 @@ QtPlatform::QtPlatform(std::string programFolder, std::string helpFolder, std::s
       helpFolder_(std::move(helpFolder)),
       documentsFolder_(std::move(documentsFolder)) {}
 
+QWidget* QtPlatform::dialogParent() const {
+    // A dialog belongs to the window the user works in: closing it gives the
+    // focus back there, not to the main window behind it.
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return parent_;
+}
+
 Answer QtPlatform::ask(const Question& q) {
     QMessageBox box(ToIcon(q.icon), ToQ(q.title.empty() ? versionLine : q.title), ToQ(q.text), ToButtons(q.buttons),
-                    parent_);
+                    dialogParent());
     // Paths and names in the text are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(ToButton(q.defaultAnswer));
+    FitTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -140,17 +162,18 @@ Answer QtPlatform::ask(const Question& q) {
 
 void QtPlatform::message(const std::string& text, const std::string& title, Icon icon) {
     // An empty title would show the executable's name: the version line names the program.
-    QMessageBox box(ToIcon(icon), ToQ(title.empty() ? versionLine : title), ToQ(text), QMessageBox::Ok, parent_);
+    QMessageBox box(ToIcon(icon), ToQ(title.empty() ? versionLine : title), ToQ(text), QMessageBox::Ok, dialogParent());
     box.setTextFormat(Qt::PlainText);
+    FitTitle(box);
     box.exec();
 }
 
 std::optional<std::string> QtPlatform::openFile(const FileDialogRequest& request) {
-    return RunFileDialog(parent_, request, false);
+    return RunFileDialog(dialogParent(), request, false);
 }
 
 std::optional<std::string> QtPlatform::saveFile(const FileDialogRequest& request) {
-    return RunFileDialog(parent_, request, true);
+    return RunFileDialog(dialogParent(), request, true);
 }
 
 std::optional<FontChoice> QtPlatform::chooseFont(const FontRequest& r) {
@@ -160,7 +183,7 @@ std::optional<FontChoice> QtPlatform::chooseFont(const FontRequest& r) {
     QFontDialog::FontDialogOptions options;
     if (r.fixedPitchOnly) options |= QFontDialog::MonospacedFonts;
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parent_, QString(), options);
+    const QFont f = QFontDialog::getFont(&ok, initial, dialogParent(), QString(), options);
     if (!ok) return std::nullopt;
     FontChoice c;
     c.name = FromQ(f.family());
@@ -191,7 +214,7 @@ bool QtPlatform::offerPdf(QPrinter& printer) {
 
 bool QtPlatform::choosePrinter(QPrinter& printer) {
     if (QPrinterInfo::availablePrinterNames().isEmpty()) return offerPdf(printer);
-    QPrintDialog d(&printer, parent_);
+    QPrintDialog d(&printer, dialogParent());
     d.setOption(QAbstractPrintDialog::PrintToFile, false);
     d.setOption(QAbstractPrintDialog::PrintSelection, false);
     d.setOption(QAbstractPrintDialog::PrintCollateCopies, false);

@@ -15,7 +15,7 @@ class QtPlatform : public Platform {
 public:
     QtPlatform(std::string programFolder, std::string helpFolder, std::string documentsFolder = {});
 
-    // Dialogs are centred on this window when set.
+    // Dialogs are centred on the active window, else on this one when set.
     void setParentWindow(QWidget* w) { parent_ = w; }
     // The settings whose language the platform's own questions use.
     void setSettings(const UserSettings* settings) { settings_ = settings; }
@@ -32,6 +32,9 @@ public:
     std::string helpFolder() override { return helpFolder_; }
     std::string documentsFolder() override { return documentsFolder_.empty() ? programFolder_ : documentsFolder_; }
     LocalDateTime now() override;
+
+    // The window a dialog shown now belongs to.
+    QWidget* dialogParent() const;
 
 private:
     Language language() const { return LanguageFromSetting(settings_ ? settings_->language : 0); }

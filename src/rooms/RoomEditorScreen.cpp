@@ -300,7 +300,7 @@ void RoomEditorScreen::applyLanguage() {
     const Language l = lang();
     setWindowTitle(ToQ(RoomEditorCaption(ws_.project, l)));
     for (auto& [id, label] : inputLabels_) label->setText(ToQ(FieldLabel(id.field, l)));
-    if (help_->text().isEmpty()) help_->setText(ToQ(FieldHelpLine(RoomField::Ti, l)));
+    help_->setText(ToQ(helpHandOver_ ? HandOverHelpLine(l) : FieldHelpLine(helpField_, l)));
 }
 
 // ---- opening and activation ----
@@ -408,6 +408,8 @@ void RoomEditorScreen::enterField(FieldId id) {
             const float b = room().group[0].b;
             field({RoomField::b})->setText(ToQ(b > 0 ? NumberText(b) : std::string(" ")));
         }
+        helpField_ = id.field;
+        helpHandOver_ = false;
         help_->setText(ToQ(FieldHelpLine(id.field, lang())));
     }
     QTimer::singleShot(0, e, [e] {
@@ -423,6 +425,8 @@ void RoomEditorScreen::enterDesignation() {
         if (importHeatLoad_) importHeatLoad_(clip);
         handedOver = true;
     }
+    helpField_ = RoomField::Rbez;
+    helpHandOver_ = handedOver;
     help_->setText(ToQ(handedOver ? HandOverHelpLine(lang()) : FieldHelpLine(RoomField::Rbez, lang())));
     Room& r = room();
     if (!r.Rbez.empty()) {

@@ -116,6 +116,10 @@ private:
     QLabel* errorLine_ = nullptr;
     QLabel* notesLine_ = nullptr;
     QLabel* help_ = nullptr;
+    // The field whose hint the help line shows, so that a change of language
+    // while the editor waits behind another window reaches the help line too.
+    RoomField helpField_ = RoomField::Ti;
+    bool helpHandOver_ = false;
 };
 
 }  // namespace qem

@@ -530,6 +530,19 @@ private slots:
         QVERIFY(e.w->helpLine()->text().startsWith(QString::fromUtf8(" Ru [m2K/W] panneau insonorisant")));
     }
 
+    // The language changed on the settings screen while the editor stayed open
+    // behind it: coming back, the help line of the field the cursor is in follows.
+    void helpLineFollowsALanguageChangeOnActivation() {
+        Editor e(0);
+        e.open(1);
+        e.focus(F(RoomField::Ra));
+        QCOMPARE(e.w->helpLine()->text(), QString(" F1 = Hilfe      F2 = HK-Katalog"));
+        e.ws->settings.language = 1;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(e.w.get(), &activate);
+        QCOMPARE(e.w->helpLine()->text(), QString(" F1 = Aide      F2 = Corps de chauffe"));
+    }
+
     // Under a real X server with QEM_ROOMS_SHOT=<file stem>: the demo project
     // with a room of four groups and two radiators each, captured in both languages.
     void screenshots() {
