@@ -146,5 +146,10 @@ int main(int argc, char* argv[]) {
 
     if (!window.startUp(commandLine)) return 1;
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    // Screens without a parent hold references to the workspace and the
+    // platform: delete them while both still exist, not later with the application.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &window && !w->parentWidget()) delete w;
+    return code;
 }
