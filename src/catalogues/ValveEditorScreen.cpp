@@ -11,6 +11,7 @@
 
 #include "catalogues/CatalogueEditorScreen.h"
 #include "files/CatalogueFile.h"
+#include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "texts/HelpViewer.h"
@@ -108,9 +109,13 @@ ValveEditorScreen::ValveEditorScreen(Workspace& ws, Platform& platform, QWidget*
 
     resize(TwipsToPixels(6600), TwipsToPixels(10200));
     ScreenFrame::attach(this, "valve-editor",
-                        {.applyLanguage = [this] { activated(); },
+                        {.applyLanguage = [this] { applyLanguage(); },
                          .help = [] { HelpDesk::showTopic(HelpTopic::Administration); },
                          .beforeEscape = {}});
+    // Back from its own message box or dialog the screen keeps its rows for
+    // correction; after another window it shows the stored table.
+    showStoredTable();
+    ActivationRefresh::attach(this, [this] { showStoredTable(); });
 }
 
 Language ValveEditorScreen::lang() const { return LanguageFromSetting(ws_.settings.language); }
@@ -129,12 +134,7 @@ void ValveEditorScreen::applyLanguage() {
     help_->setText(ToQ(t.help));
 }
 
-void ValveEditorScreen::activated() {
-    applyLanguage();
-    if (keepScreen_) {
-        keepScreen_ = false;
-        return;
-    }
+void ValveEditorScreen::showStoredTable() {
     edit_ = ValveEditOf(ws_.project.valve);
     name_->setText(ToQ(edit_.name));
     kvs_->setText(ToQ(edit_.kvsText));
@@ -158,9 +158,7 @@ void ValveEditorScreen::moveRows(bool insert, int k) {
 }
 
 void ValveEditorScreen::message(const std::string& text, Icon icon) {
-    ++ownDialogs_;
     platform_.message(text, "", icon);
-    --ownDialogs_;
     activateWindow();  // a message box hands the focus back to its own parent
 }
 
@@ -184,9 +182,7 @@ void ValveEditorScreen::save() {
     request.filter = texts.filter;
     request.initialPath = platform_.programFolder() + "/" + texts.initialName;
     request.confirmOverwrite = true;
-    ++ownDialogs_;
     const std::optional<std::string> path = platform_.saveFile(request);
-    --ownDialogs_;
     activateWindow();
     if (!path) return;
     const FileOutcome written = WriteValveFile(ws_.project.valve, *path);
@@ -197,13 +193,6 @@ void ValveEditorScreen::save() {
     message_->setText(ToQ(SavedText(*path, lang())));
     marker_->clear();
     save_->setEnabled(false);
-}
-
-void ValveEditorScreen::changeEvent(QEvent* e) {
-    // Deactivated by its own message box, the screen keeps its rows when it
-    // becomes active again; after another window it shows the stored table.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && ownDialogs_ > 0) keepScreen_ = true;
-    QWidget::changeEvent(e);
 }
 
 bool ValveEditorScreen::eventFilter(QObject* watched, QEvent* event) {

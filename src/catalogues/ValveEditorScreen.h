@@ -41,13 +41,12 @@ public:
 
     // Becoming active: captions, and the stored table unless the screen only
     // returns from its own message box or dialog.
-    void activated();
+    void showStoredTable();
     void pressOk();
     void save();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     Language lang() const;
@@ -60,8 +59,6 @@ private:
     Platform& platform_;
     ValveEdit edit_;
     std::function<void()> changed_;
-    int ownDialogs_ = 0;       // message boxes and dialogs of this screen now open
-    bool keepScreen_ = false;  // deactivated by one of them
 
     QLabel* nameLabel_ = nullptr;
     QLineEdit* name_ = nullptr;

@@ -16,6 +16,7 @@
 #include "core/Format.h"
 #include "core/Shell.h"
 #include "engine/Optimisation.h"
+#include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "platform/ScreenLinks.h"
@@ -102,6 +103,9 @@ RoomEditorScreen::RoomEditorScreen(Workspace& ws, Platform& platform,
                                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
                                         .beforeEscape = {},
                                         .autosaveOnDeactivate = true});
+    // Coming back from the picker or a message of this screen is no new
+    // opening (a failing calculation would otherwise report itself again and again).
+    ActivationRefresh::attach(this, [this] { activated(); });
 }
 
 int RoomEditorScreen::currentRoom() { return CurrentRoomNumber(); }
@@ -312,22 +316,6 @@ void RoomEditorScreen::openOnRoom(int R) {
     if (isActiveWindow()) activated();
 }
 
-void RoomEditorScreen::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) {
-        if (ownModalOpen_) deactivatedByOwnModal_ = true;
-        return;
-    }
-    if (deactivatedByOwnModal_) {
-        // Coming back from the picker or a message of this screen is no new
-        // opening (a failing calculation would otherwise report itself again and again).
-        deactivatedByOwnModal_ = false;
-        return;
-    }
-    activated();
-}
-
 void RoomEditorScreen::activated() {
     if (handedOver_ > 0) {
         CurrentRoomNumber() = std::min(handedOver_, kMaxRoom);
@@ -464,9 +452,7 @@ void RoomEditorScreen::recalculate(bool plain) {
 void RoomEditorScreen::afterCalculation(const RoomCalcOutcome& o) {
     outcome_ = o;
     if (o.arithmeticFailure) {
-        ownModalOpen_ = true;
         platform_.message(*o.arithmeticFailure, "", Icon::Critical);
-        ownModalOpen_ = false;
     }
     ScreenLinks::notifyRoomRecalculated(CurrentRoomNumber());
 }
@@ -630,11 +616,9 @@ void RoomEditorScreen::optimise() {
 void RoomEditorScreen::openPicker(FieldId id) {
     const bool types = id.field == RoomField::Ra;
     pickerOpen_ = true;
-    ownModalOpen_ = true;
     const std::string line = PickerListDialog::pick(types ? PickerMode::HKA : PickerMode::QDE, ws_.project,
                                                     ws_.catalogB, lang(), platform_, this);
     pickerOpen_ = false;
-    ownModalOpen_ = false;
     const int R = CurrentRoomNumber();
     const std::optional<std::string> text =
         types ? TakePickedType(ws_.project, R, id, line) : TakePickedCeilingGain(ws_.project, R, line);

@@ -52,7 +52,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -89,8 +88,6 @@ private:
     double checksum_ = 0;
     int handedOver_ = 0;
     bool pickerOpen_ = false;
-    bool ownModalOpen_ = false;           // the picker or a message box of this screen
-    bool deactivatedByOwnModal_ = false;
     bool busy_ = false;  // focus moves caused by the screen itself are no entering or leaving
     RoomCalcOutcome outcome_;
     RoomView view_;
