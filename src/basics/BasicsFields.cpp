@@ -126,10 +126,10 @@ void ApplyBasicsDisplayDefaults(Project& p) {
     DefaultWhenZero(b.eta, 0.0008f);
     DefaultWhenZero(p.valve.kvs, 1.2f);
     if (!Kvs2Editable(p))
-        b.kvs2 = 99;
-    else if (b.kvs2 == 0 || b.kvs2 >= 99)
-        b.kvs2 = 1.4f;  // 99 and above is the mark a table with its own shut-off valve left
-    DefaultWhenZero(b.kvs3, 99);
+        b.kvs2 = kKvsNone;
+    else if (b.kvs2 == 0 || b.kvs2 >= kKvsNone)
+        b.kvs2 = 1.4f;
+    DefaultWhenZero(b.kvs3, kKvsNone);
     ApplyZoneRow1Defaults(p);
 }
 

@@ -83,7 +83,7 @@ int RoomForRadiatorLine(const Project& p, const std::string& line) {
     const float size = static_cast<float>(LeadingNumber(TextMid(line, 22, 6)));
     for (int R = 1; R <= kMaxRoom; ++R) {
         const Room& rm = p.room[R];
-        const int groups = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
+        const int groups = GroupsInUse(rm);
         for (int j = 0; j < groups; ++j)
             for (const RadiatorSlot& s : rm.group[j].slot)
                 if (s.Ra == ra && s.L == size) return R;

@@ -158,8 +158,6 @@ void GroupLineRest(LineWriter& s, const Project& p, int R, int j) {
     }
 }
 
-int GroupsShown(const Room& rm) { return rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax); }
-
 // A full project has some 40000 lines: counted first, the list is allocated
 // once instead of growing (and moving every line) a dozen times.
 std::size_t CountLines(const Project& p) {
@@ -167,7 +165,7 @@ std::size_t CountLines(const Project& p) {
     for (int R = 1; R <= kMaxRoom; ++R) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
-        const int groups = GroupsShown(rm);
+        const int groups = GroupsInUse(rm);
         for (int j = 0; j < groups; ++j) n += rm.group[j].slot[1].Ra > 0 ? 2 : 1;
     }
     return n;
@@ -284,7 +282,7 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
     for (int R = 1; R <= kMaxRoom; ++R) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
-        const int groups = GroupsShown(rm);
+        const int groups = GroupsInUse(rm);
         for (int j = 0; j < groups; ++j) {
             std::string line;
             line.reserve(128 + (j == 0 ? rm.BemR.size() : 0));

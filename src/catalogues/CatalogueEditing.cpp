@@ -11,7 +11,9 @@
 namespace qem {
 namespace {
 
-constexpr double kEditorIntLimit = 32700;
+// Large positive numbers are ignored; negative ones are taken down to the
+// 16-bit limit, below which the value stays as well.
+constexpr TypedNumberPolicy kEditorNumbers = TypedNumberPolicy::DownToInt16(32700);
 
 bool RowEmpty(const RadiatorCatalog& c, int ra) { return c.type[ra].Typ.empty(); }
 
@@ -175,10 +177,7 @@ std::vector<CatalogueListEntry> CatalogueListLines(const RadiatorCatalog& c) {
 
 void ReadTypeField(TypeEditLine& e, TypeField f, std::string_view text, char decimalSeparator) {
     if (int16_t* whole = WholeField(e, f)) {
-        // Only large positive numbers are ignored; negative ones are taken
-        // down to the 16-bit limit, below which the value stays as well.
-        const double v = LeadingNumber(text);
-        if (v < kEditorIntLimit && v >= -32768.5) *whole = RoundInt(v);
+        *whole = TypedBoxValue(text, *whole, kEditorNumbers);
     } else if (float* real = RealField(e.type, f)) {
         *real = RegionalSingle(text, decimalSeparator);
     } else if (f == TypeField::Typ) {

@@ -504,9 +504,10 @@ std::string EvalInput(std::string_view text, int p) {
     return NumberTextDouble(rounded);
 }
 
-int16_t TypedBoxValue(std::string_view text, int16_t previous, double limit) {
-    const double v = TypedLeadingNumber(text);
-    return std::fabs(v) < limit ? RoundInt(v) : previous;
+int16_t TypedBoxValue(std::string_view text, int16_t previous, const TypedNumberPolicy& policy) {
+    const double v = policy.hugeReadsAsZero ? LeadingNumber(text) : TypedLeadingNumber(text);
+    const bool aboveLowest = policy.lowestTaken ? v >= policy.lowest : v > policy.lowest;
+    return v < policy.below && aboveLowest ? RoundInt(v) : previous;
 }
 
 }  // namespace qem

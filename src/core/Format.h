@@ -44,10 +44,30 @@ double LeadingNumber(std::string_view text);
 // sign, where LeadingNumber reads it as 0.
 double TypedLeadingNumber(std::string_view text);
 
-// A typed whole-number box: RoundInt of the text's leading number, or
-// `previous` when that number's magnitude is `limit` or more (32000 on the
-// basics screen, 32700 in the editors), an overflowing "1e400" included.
-int16_t TypedBoxValue(std::string_view text, int16_t previous, double limit = 32000);
+// Which numbers a typed whole-number box takes; any other keeps its value.
+struct TypedNumberPolicy {
+    double below = 32000;        // taken below this
+    double lowest = -32000;      // taken above this, or from it on when `lowestTaken`
+    bool lowestTaken = false;
+    bool hugeReadsAsZero = false;  // "1e400" reads as 0 (LeadingNumber) instead of being too large
+
+    // Magnitude below `limit`, an overflowing "1e400" refused: the fields of
+    // the basics, zone and room screens and the settings.
+    constexpr TypedNumberPolicy(double limit = 32000) : below(limit), lowest(-limit) {}
+    // Below `limit`, negative numbers as far as 16 bits hold them, "1e400"
+    // read as 0: the print range and the catalogue editor.
+    static constexpr TypedNumberPolicy DownToInt16(double limit) {
+        TypedNumberPolicy p(limit);
+        p.lowest = -32768.5;
+        p.lowestTaken = true;
+        p.hugeReadsAsZero = true;
+        return p;
+    }
+};
+
+// A typed whole-number box: RoundInt of the text's leading number when the
+// policy takes it, else `previous`.
+int16_t TypedBoxValue(std::string_view text, int16_t previous, const TypedNumberPolicy& policy = {});
 
 enum class NumberRead { Ok, NotANumber, OutOfRange };
 

@@ -301,6 +301,16 @@ inline bool ValveHasOwnShutOff(const PresettingValve& v) { return v.fabrikat.fin
 inline constexpr float kDpoLimitPa = 40000;
 inline constexpr float kDpoHighPa = 18000;
 
+// Circuits of one group: 1 up to this.
+inline constexpr int kMaxCircuits = 99;
+// The kvs of a valve that is not there: its loss vanishes beside the others'.
+// A shut-off valve kvs2 of this or more is the mark a valve table with its
+// own shut-off valve left.
+inline constexpr float kKvsNone = 99;
+// Flow and return temperatures of a group above this (or not above 0) are
+// replaced by the nominal ones of the basics.
+inline constexpr float kMaxWaterTemperature = 130;
+
 // Everything the program holds for one run.
 struct Workspace {
     Project project;

@@ -19,15 +19,6 @@ void CorrectRange(int16_t& from, int16_t& to) {
     if (to > kMaxRoom) to = kMaxRoom;
 }
 
-int16_t RangeBoxValue(std::string_view text, int16_t previous) {
-    const double v = LeadingNumber(text);
-    if (v >= 32000) return previous;
-    // A negative value too large for 16 bits is refused like a large positive
-    // one instead of failing.
-    if (v < -32768.5) return previous;
-    return RoundInt(v);
-}
-
 std::string PrintRefusalReasons(const Project& p, Language lang) {
     std::string reasons;
     if (p.basics.ok == 0) reasons = Tr(lang, " Kontrollieren Sie Menü Grundlagen!  ", " Contrôlez le menu bases!  ");

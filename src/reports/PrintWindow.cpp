@@ -93,10 +93,12 @@ PrintWindow::PrintWindow(Workspace& ws, Platform& platform, const QPrinter& chos
         box->setFixedWidth(TwipsToPixels(900));
         box->installEventFilter(this);
     }
-    connect(from_, &QLineEdit::textEdited, this,
-            [](const QString& t) { KeptRange().from = report::RangeBoxValue(FromQ(t), KeptRange().from); });
-    connect(to_, &QLineEdit::textEdited, this,
-            [](const QString& t) { KeptRange().to = report::RangeBoxValue(FromQ(t), KeptRange().to); });
+    connect(from_, &QLineEdit::textEdited, this, [](const QString& t) {
+        KeptRange().from = TypedBoxValue(FromQ(t), KeptRange().from, report::kRangeBoxNumbers);
+    });
+    connect(to_, &QLineEdit::textEdited, this, [](const QString& t) {
+        KeptRange().to = TypedBoxValue(FromQ(t), KeptRange().to, report::kRangeBoxNumbers);
+    });
     grid->addWidget(fromLabel_, 0, 4);
     grid->addWidget(toLabel_, 0, 5);
     grid->addWidget(from_, 1, 4, Qt::AlignTop);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Format.h"
 #include "core/Language.h"
 #include "core/Project.h"
 #include "reports/PageModel.h"
@@ -57,9 +58,9 @@ std::string PrintDateText(int day, int month, int year, int hour, int minute);
 // becomes the start, above 5000 becomes 5000.
 void CorrectRange(int16_t& from, int16_t& to);
 
-// A typed range box: RoundInt of its leading number when that is below 32000
-// in magnitude, else the previous value unchanged.
-int16_t RangeBoxValue(std::string_view text, int16_t previous);
+// The numbers a typed range box takes (TypedBoxValue): below 32000, and
+// negative ones that fit.
+inline constexpr TypedNumberPolicy kRangeBoxNumbers = TypedNumberPolicy::DownToInt16(32000);
 
 // The print window's message label: empty when the summary, details and plan
 // labels may be printed, else the reasons (shown in red).

@@ -176,7 +176,7 @@ RoomView ShowRoom(Project& p, int R, const std::array<GroupResult, kGroups>& gro
         field(RoomField::brz, g) = G.brz != 0 ? Num(G.brz) : " ";
         gv.Arz.text = FixedOrEmpty(G.arz * G.brz, 6, 1);
         gv.circuitMinus = AF != 0 && G.Ci > 1;
-        gv.circuitPlus = AF != 0 && G.Ci < 99;
+        gv.circuitPlus = AF != 0 && G.Ci < kMaxCircuits;
     }
 
     // 17. The floor part of the screen.
@@ -196,7 +196,7 @@ RoomView ShowRoom(Project& p, int R, const std::array<GroupResult, kGroups>& gro
         r.Qd = 0;
         r.Ltl = 0;
         r.Dis.clear();
-        r.kvs3 = 99;
+        r.kvs3 = kKvsNone;
     }
     field(RoomField::Dis) = r.Dis;
     field(RoomField::kvs3) = Num(r.kvs3);

@@ -187,16 +187,19 @@ TEST(PrintRange, CorrectionRules) {
 }
 
 TEST(PrintRange, RangeBoxTakesLeadingNumberBelow32000) {
-    EXPECT_EQ(RangeBoxValue("12", 1), 12);
-    EXPECT_EQ(RangeBoxValue("12.5 x", 1), 12);  // halves to even
-    EXPECT_EQ(RangeBoxValue("abc", 7), 0);
-    EXPECT_EQ(RangeBoxValue("40000", 7), 7);
-    EXPECT_EQ(RangeBoxValue("-40000", 7), 7);
-    // Below 32000 is taken, negative values that fit included.
-    EXPECT_EQ(RangeBoxValue("31999.4", 7), 31999);
-    EXPECT_EQ(RangeBoxValue("32000", 7), 7);
-    EXPECT_EQ(RangeBoxValue("-32100", 7), -32100);
-    EXPECT_EQ(RangeBoxValue("-32768", 7), -32768);
+    struct Case {
+        const char* text;
+        int16_t previous, want;
+    };
+    const Case cases[] = {
+        {"12", 1, 12}, {"12.5 x", 1, 12},  // halves to even
+        {"abc", 7, 0}, {"1e400", 7, 0},    // no number, and one past a double's range, read as 0
+        {"40000", 7, 7}, {"-40000", 7, 7},
+        // Below 32000 is taken, negative values that fit included.
+        {"31999.4", 7, 31999}, {"32000", 7, 7}, {"-32100", 7, -32100}, {"-32768", 7, -32768},
+        {"-32768.5", 7, -32768}, {"-32768.6", 7, 7},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TypedBoxValue(c.text, c.previous, kRangeBoxNumbers), c.want) << c.text;
 }
 
 }  // namespace
