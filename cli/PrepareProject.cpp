@@ -46,7 +46,7 @@ PreparedProject PrepareProject(Workspace& ws, const PrepareRequest& request) {
         }
     }
 
-    out.summary = RunBuildingSummary(p, out.language, &out.outcomes);
+    out.summary = RunBuildingSummary(p, out.language, &out.outcomes, request.trace);
     ReportArithmeticFailure(out.summary.arithmeticFailure);
     // A room that the optimisation left without output is no longer present, so
     // the summary skips it: its last calculation is the optimisation's.

@@ -20,6 +20,9 @@ struct PrepareRequest {
     std::optional<Language> lang;  // else the project's language
     std::string importFile;        // empty: no import
     bool optimise = false;
+    // The trace of one room's last calculation: its recalculation in the
+    // building summary, so that it explains the numbers calc prints.
+    RoomTraceSink trace;
 };
 
 struct PreparedProject {

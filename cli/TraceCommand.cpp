@@ -1,6 +1,7 @@
 // qem-cli trace PROJECT.dq --room R [--lang de|fr]: prepares the project as
-// calc does (design-basics check, building summary), then recalculates room R
-// with the calculation trace attached and prints the trace as JSON.
+// calc does (design-basics check, building summary) with the calculation trace
+// attached to room R's recalculation in the summary, and prints that trace as
+// JSON: it explains the very numbers calc prints.
 
 #include <cmath>
 #include <cstdio>
@@ -10,21 +11,19 @@
 #include <string>
 
 #include "Commands.h"
+#include "PrepareProject.h"
 #include "ProjectJson.h"
-#include "basics/BasicsCheck.h"
-#include "building/BuildingSummary.h"
 #include "core/Format.h"
 #include "engine/CalculationTrace.h"
 #include "engine/RoomCalculation.h"
-#include "files/ProjectFile.h"
 
 namespace qem::cli {
 namespace {
 
 const char* kTraceUsage =
     "Usage: qem-cli trace PROJECT.dq --room R [--lang de|fr]\n"
-    "  Prepares the project as calc does, recalculates room R with the calculation trace\n"
-    "  attached and prints every intermediate value as JSON, one object per group and pass.\n";
+    "  Prepares the project as calc does with the calculation trace attached to room R and\n"
+    "  prints every intermediate value as JSON, one object per group and pass.\n";
 
 const char* StageName(TraceStage s) {
     switch (s) {
@@ -55,15 +54,16 @@ Json RecordsJson(const std::vector<TraceRecord>& records) {
         for (const TraceStep& s : r.steps) {
             Json js;
             js["step"] = s.key;
-            for (const TraceValue& v : s.values) js[v.name] = ValueJson(v.value);
+            for (const TraceValue& v : s.values) js[std::string(v.name())] = ValueJson(v.value);
             Json units = Json::object();
             for (const TraceValue& v : s.values)
-                if (!v.unit.empty()) units[v.name] = v.unit;
+                if (!v.unit().empty()) units[std::string(v.name())] = std::string(v.unit());
             if (!units.empty()) js["units"] = units;
             if (!s.checks.empty()) {
                 Json checks = Json::array();
                 for (const TraceCheck& c : s.checks)
-                    checks.push_back({{"condition", c.condition}, {"holds", c.holds}, {"message", c.message}});
+                    checks.push_back(
+                        {{"condition", c.condition()}, {"holds", c.holds}, {"message", std::string(c.message())}});
                 js["checks"] = checks;
             }
             if (s.key == "presetting") js["setting"] = s.text;
@@ -116,28 +116,21 @@ int RunTrace(const Args& args) {
     if (file.empty()) return UsageError("no project given");
     if (!room) return UsageError("--room is required");
 
-    // The same preparation as calc: the basics check, then the building summary.
-    auto p = std::make_unique<Project>();
-    UserSettings settings;
-    const FileOutcome opened = OpenProjectFile(*p, settings, file);
-    if (!opened.ok) {
-        std::cerr << opened.message << '\n';
+    // The same preparation as calc; the trace is of room R's calculation in it.
+    const int R = *room;
+    CalculationTrace trace;
+    auto ws = std::make_unique<Workspace>();
+    const PreparedProject prepared =
+        PrepareProject(*ws, {.project = file, .lang = lang, .importFile = {}, .optimise = false, .trace = {R, &trace}});
+    if (!prepared.readFailure.ok) {
+        std::cerr << prepared.readFailure.message << '\n';
         return kFileError;
     }
-    const Language language = lang.value_or(LanguageFromSetting(settings.language));
-    if (p->basics.Tvn != 0) {
-        const BasicsCheckOutcome check = CheckBasics(*p, language);
-        if (check.arithmeticFailure) std::cerr << *check.arithmeticFailure << '\n';
-    }
-    const BuildingSummaryOutcome summary = RunBuildingSummary(*p, language);
-    if (summary.arithmeticFailure) std::cerr << *summary.arithmeticFailure << '\n';
-
-    const int R = *room;
-    if (!p->roomPresent(R))
+    const Project* p = &ws->project;
+    if (!p->roomPresent(R) || !prepared.outcomes[R])
         return UsageError("room " + std::to_string(R) + " is not present in " + file);
-
-    CalculationTrace trace;
-    const RoomCalcOutcome outcome = NcalcRaTraced(*p, R, language, trace);
+    const RoomCalcOutcome& outcome = *prepared.outcomes[R];
+    const Language language = prepared.language;
 
     Json j;
     j["R"] = R;

@@ -5,13 +5,14 @@
 namespace qem {
 
 BuildingSummaryOutcome RunBuildingSummary(Project& p, Language lang,
-                                          std::vector<std::optional<RoomCalcOutcome>>* roomOutcomes) {
+                                          std::vector<std::optional<RoomCalcOutcome>>* roomOutcomes,
+                                          RoomTraceSink sink) {
     p.results.valid = kTrue;
     // Ncalc alone would swallow a failure of the building totals; it must end
     // the summary and invalidate it like any other failure of the computation.
     std::optional<std::string> failure;
     try {
-        failure = NcalcTotals(p, lang, roomOutcomes);
+        failure = NcalcTotals(p, lang, roomOutcomes, sink);
     } catch (const ArithmeticError& e) {
         failure = ArithmeticFailureMessage(e, lang);
     }

@@ -26,9 +26,11 @@ struct BuildingSummaryOutcome {
 // Sets BuildingResults.valid to -1, recalculates every present room (Ncalc),
 // then runs EvaluateBuilding; an arithmetic failure of the building totals
 // ends the summary there with valid 0. `roomOutcomes`, when given, receives each
-// recalculated room's outcome at index R (as Ncalc gives them).
+// recalculated room's outcome at index R (as Ncalc gives them); `sink` the
+// trace of its room's recalculation.
 BuildingSummaryOutcome RunBuildingSummary(Project& p, Language lang,
-                                          std::vector<std::optional<RoomCalcOutcome>>* roomOutcomes = nullptr);
+                                          std::vector<std::optional<RoomCalcOutcome>>* roomOutcomes = nullptr,
+                                          RoomTraceSink sink = {});
 
 // The checks and tallies that follow the recalculation: incorrect rooms, rooms
 // without heating surface, the building warnings, radiator tallies, distributor

@@ -30,16 +30,16 @@ TraceStep& CalculationTrace::step(std::string key) {
     return s;
 }
 
-void CalculationTrace::value(std::string name, double v, std::string unit) {
+void CalculationTrace::value(TraceName name, double v) {
     TraceRecord& r = current();
     if (r.steps.empty()) step("values");
-    r.steps.back().values.push_back({std::move(name), v, std::move(unit)});
+    r.steps.back().values.push_back({name, v});
 }
 
-bool CalculationTrace::check(std::string condition, bool holds, std::string message) {
+bool CalculationTrace::check(const RoomCheck& c, bool holds, Language lang) {
     TraceRecord& r = current();
     if (r.steps.empty()) step("checks");
-    r.steps.back().checks.push_back({std::move(condition), holds, holds ? std::move(message) : std::string()});
+    r.steps.back().checks.push_back({&c, holds, lang});
     return holds;
 }
 
@@ -56,14 +56,14 @@ const TraceRecord* CalculationTrace::findRecord(TraceStage stage, int J, int pas
     return nullptr;
 }
 
-const TraceValue* CalculationTrace::find(TraceStage stage, int J, int pass, const std::string& key,
-                                         const std::string& name) const {
-    const TraceRecord* r = findRecord(stage, J, pass);
-    if (!r) return nullptr;
-    for (const TraceStep& s : r->steps)
-        if (s.key == key)
-            for (const TraceValue& v : s.values)
-                if (v.name == name) return &v;
+const TraceValue* CalculationTrace::find(TraceStage stage, int J, int pass, std::string_view key,
+                                         std::string_view name) const {
+    for (const TraceRecord& r : records)
+        if (r.stage == stage && r.J == J && r.pass == pass)
+            for (const TraceStep& s : r.steps)
+                if (s.key == key)
+                    for (const TraceValue& v : s.values)
+                        if (v.name() == name) return &v;
     return nullptr;
 }
 

@@ -6,22 +6,31 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/Language.h"
+#include "engine/RoomChecks.h"
+#include "engine/TraceNames.h"
 
 namespace qem {
 
 struct TraceValue {
-    std::string name;  // the formula's symbol, e.g. "dTln"
+    TraceName id;
     double value = 0;
-    std::string unit;  // symbol, the same in both languages; empty for a pure number
+    std::string_view name() const { return TraceNameOf(id).name; }  // the formula's symbol, e.g. "dTln"
+    std::string_view unit() const { return TraceNameOf(id).unit; }
 };
 
 // A check the calculation evaluated; `holds` true means its condition was met
 // (and, where it carries one, its message was given).
 struct TraceCheck {
-    std::string condition;  // e.g. "fL < 0.85"
+    const RoomCheck* check = nullptr;
     bool holds = false;
-    std::string message;    // the message text given when it holds; empty for none
+    Language lang = Language::German;  // of the calculation's messages
+    std::string condition() const { return ConditionText(*check); }  // e.g. "fL < 0.85"
+    // The message text given when it holds; empty for none.
+    std::string_view message() const { return holds ? check->message.in(lang) : std::string_view(); }
 };
 
 struct TraceStep {
@@ -58,14 +67,13 @@ struct CalculationTrace {
     void beginCalculation(int room);
     TraceRecord& record(TraceStage stage, int J, int pass);
     TraceStep& step(std::string key);  // a new step in the current record
-    void value(std::string name, double v, std::string unit = {});
-    bool check(std::string condition, bool holds, std::string message = {});
+    void value(TraceName name, double v);
+    bool check(const RoomCheck& c, bool holds, Language lang);
     void stop(std::string message);  // an arithmetic failure, in the current step
 
-    // Lookup, for the readers: the first value `name` of step `key` in record
-    // (stage, J, pass); nullptr when absent.
-    const TraceValue* find(TraceStage stage, int J, int pass, const std::string& key,
-                           const std::string& name) const;
+    // Lookup, for the readers: the first value `name` of step `key` in the
+    // records (stage, J, pass); nullptr when absent.
+    const TraceValue* find(TraceStage stage, int J, int pass, std::string_view key, std::string_view name) const;
     const TraceRecord* findRecord(TraceStage stage, int J, int pass) const;
     int lastPass() const;
 

@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "core/Format.h"
-#include "engine/Optimisation.h"
-#include "engine/RoomCalculation.h"
 
 namespace qem {
 
@@ -55,26 +53,8 @@ constexpr std::array kSteps{
     Caption{"failure", {"Abbruch", "Interruption"}},
 };
 
-// Conditions and names that are words; the others are symbols joined by and/or.
-constexpr std::array kSentences{
-    Caption{"group exchanged with the last group",
-            {"Gruppe mit der letzten vertauscht", "Groupe échangé avec le dernier"}},
-    Caption{"slots of the last group exchanged",
-            {"Heizkörper der letzten Gruppe vertauscht", "Corps de chauffe du dernier groupe échangés"}},
-    Caption{"another pass", {"weiterer Durchgang", "passe supplémentaire"}},
-    Caption{"last group, slot 1: the rest after the floor and slot 0",
-            {"letzte Gruppe, Heizkörper 1: Rest nach Fussboden und Heizkörper 0",
-             "dernier groupe, corps 1 : reste après plancher et corps 0"}},
-    Caption{"last group, slot 0: the rest after the floor, shared by nRa",
-            {"letzte Gruppe, Heizkörper 0: Rest nach Fussboden, geteilt durch nRa",
-             "dernier groupe, corps 0 : reste après plancher, divisé par nRa"}},
-    Caption{"earlier group: an equal share of Qnet",
-            {"frühere Gruppe: gleicher Anteil an Qnet", "groupe précédent : part égale de Qnet"}},
-    Caption{"valveStep", {"Ventilstufe", "Position de la vanne"}},
-    Caption{"upTo", {"bis", "jusqu'à"}},
-    Caption{"Leff computed", {"Leff berechnet", "Leff calculé"}},
-};
-
+// Words between the symbols of a condition; a condition or name that is all
+// words carries them in its own table (RoomChecks, TraceNames).
 constexpr std::array kWords{
     Caption{" in all groups", {" in allen Gruppen", " dans tous les groupes"}},
     Caption{"radiator", {"Heizkörper", "corps de chauffe"}},
@@ -161,8 +141,10 @@ std::string TraceRecordCaption(const TraceRecord& r, Language lang) {
 }
 
 std::string TraceConditionText(const std::string& condition, Language lang) {
-    for (const Caption& c : kSentences)
-        if (c.key == condition) return std::string(c.text.in(lang));
+    for (const TraceNameEntry& n : kTraceNames)
+        if (!n.words.de.empty() && n.name == condition) return std::string(n.words.in(lang));
+    for (const RoomCheck* c : checks::kRoomChecks)
+        if (!c->words.de.empty() && c->text == condition) return std::string(c->words.in(lang));
     std::string s = condition;
     for (const Caption& w : kWords) {
         const std::string_view to = w.text.in(lang);
@@ -180,14 +162,15 @@ std::vector<TraceRow> TraceRows(const CalculationTrace& t, Language lang) {
             for (const TraceStep& s : r.steps) {
                 rows.push_back({1, {}, TraceStepCaption(s.key, lang), {}, {}, {}, false});
                 for (const TraceValue& v : s.values)
-                    rows.push_back({2, {}, {}, TraceConditionText(v.name, lang), ValueText(v.value), v.unit, false});
+                    rows.push_back({2, {}, {}, TraceConditionText(std::string(v.name()), lang), ValueText(v.value),
+                                    std::string(v.unit()), false});
                 for (const TraceCheck& c : s.checks) {
-                    const std::vector<std::string> lines = Broken(TraceConditionText(c.condition, lang));
+                    const std::vector<std::string> lines = Broken(TraceConditionText(c.condition(), lang));
                     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
                         rows.push_back({2, {}, {}, lines[i], {}, {}, false});
                     rows.push_back({2, {}, {}, lines.back(),
                                     std::string(c.holds ? Tr(lang, "ja", "oui") : Tr(lang, "nein", "non")),
-                                    Trimmed(c.message), false});
+                                    Trimmed(c.message()), false});
                 }
                 if (!s.text.empty() || s.key == "presetting")
                     rows.push_back({2, {}, {}, std::string(Tr(lang, "Einstellung", "Réglage")), s.text, {}, false});
@@ -238,18 +221,6 @@ std::string TraceWindowCaption(const Project& p, int R, Language lang) {
 
 std::string TraceCopyButtonText(Language lang) {
     return std::string(Tr(lang, "Als Text kopieren", "Copier comme texte"));
-}
-
-CalculationTrace TraceRoomOnCopy(const Project& p, int R, Language lang) {
-    CalculationTrace t;
-    t.R = R;
-    if (R < 1 || R > kMaxRoom) return t;
-    auto copy = std::make_unique<Project>(p);
-    if (copy->basics.optAuto != 0)
-        OptimiseReturnTemperaturesTraced(*copy, R, lang, t);
-    else
-        NcalcRaTraced(*copy, R, lang, t);
-    return t;
 }
 
 }  // namespace qem

@@ -41,9 +41,4 @@ std::string TraceAsText(const CalculationTrace& t, Language lang);
 std::string TraceWindowCaption(const Project& p, int R, Language lang);
 std::string TraceCopyButtonText(Language lang);
 
-// Room R recalculated with the trace attached, as the room editor calculates
-// it (through the optimisation in automatic mode), on a copy of the project so
-// that the user's records stay exactly as they are.
-CalculationTrace TraceRoomOnCopy(const Project& p, int R, Language lang);
-
 }  // namespace qem

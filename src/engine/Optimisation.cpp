@@ -32,17 +32,17 @@ OptimisationOutcome Optimise(Project& p, int R, Language lang, CalculationTrace*
             OptimisationTraceScope scope(trace);
             trace->record(TraceStage::Optimisation, 0, iteration);
             trace->step(why);
-            for (int g = 0; g < jmax; ++g) trace->value("Tr J=" + std::to_string(g + 1), rm.group[g].Tr, "°C");
+            for (int g = 0; g < jmax; ++g) trace->value(TrOfGroup(g), rm.group[g].Tr);
         }
         o.last = NcalcRaAssigned(p, R, lang, trace);
         ++o.calculations;
         if (trace) {
             OptimisationTraceScope scope(trace);
             trace->step("result");
-            trace->value("Qnet", rm.Qnet, "W");
-            trace->value("Qsup", rm.Qsup, "W");
-            trace->check("outputOk", o.last.outputOk);
-            trace->check("hydraulicsOk", o.last.hydraulicsOk);
+            trace->value(TraceName::Qnet, rm.Qnet);
+            trace->value(TraceName::Qsup, rm.Qsup);
+            trace->check(checks::kOutputOk, o.last.outputOk, lang);
+            trace->check(checks::kHydraulicsOk, o.last.hydraulicsOk, lang);
         }
         return !o.last.arithmeticFailure.has_value();
     };

@@ -13,38 +13,7 @@ namespace qem {
 
 namespace {
 
-constexpr TextPair kNoZone{" Raum in keiner Zone gemäss Grundlagen  ", " Local non attribué à une zone selon bases  "};
-constexpr TextPair kLtl{" Ltl < 0 ??  ", " Ltl < 0 ??  "};
-constexpr TextPair kRB{" RB ??  ", " RB ??  "};
-constexpr TextPair kWizWrz{" Wiz > Wrz !  ", " Wiz > Wrz !  "};
-constexpr TextPair kNoInner{" Keine Innenzone  ", " Zone intérieure manque  "};
-constexpr TextPair kEdge{" Randzone inkorrekt  ", " Zone périphérique incorrecte  "};
-constexpr TextPair kTemps{" unzulässige Temperaturen  ", " Températures inadmissibles  "};
-constexpr TextPair kInnerArea{" Fläche Innenzone < 0  ", " Surface zone intérieure < 0  "};
-constexpr TextPair kLal{" Lal ??  ", " Lal ??  "};
-constexpr TextPair kRu{" Ru <= 0 ??  ", " Ru <= 0 ??  "};
-constexpr TextPair kCatalogue{" kein HK-Katalog oder unzulässige HK-Nr  ", " Manque de données CC  "};
-constexpr TextPair kHotSurface{" Hohe Oberflächentemp.   ", " Temp.surface haute   "};
-constexpr TextPair kSmallFlow{" Sehr kleiner Massenstrom   ", " Débit très faible   "};
-constexpr TextPair kNegativeL{" L<0: ungeeigneter Heizkörpertyp  ", " L<0: type corps de chauffe inconvenable  "};
-constexpr TextPair kPressure{" unzulässiger Druckverlust  ", " Perte de pression inadmissible  "};
-constexpr TextPair kHighDpo{" dpo >>   ", " dpo >>   "};
-constexpr TextPair kDistributor{" dpo muss < dp_Verteiler sein  ", " dpo < dp_distributeur !  "};
-constexpr TextPair kArea{" AFtot > Ar-Atl ?   ", " AFtot > Ar-Atl ?   "};
-constexpr TextPair kLalNote{" Lal ?   ", " Lal ?   "};
-constexpr TextPair kCeilingNegative{" Deckengewinn Ød < 0 unzulässig  ", " Gain plafond Ød < 0 inadmissible  "};
-constexpr TextPair kCeilingHigh{" Ød >>   ", " Ød >>   "};
-constexpr TextPair kQarQu{" Øar>Øu?   ", " Øar>Øu?   "};
-constexpr TextPair kOversized{" Leistung unnötig gross   ", " Réserve inutile   "};
-constexpr TextPair kInsufficient{" Leistung ungenügend  ", " Puissance insuffisante  "};
-constexpr TextPair kTight{" Leistung knapp   ", " Puissance faible   "};
-constexpr TextPair kNoSurface{" Leistung ungenügend (keine Heizfläche)  ",
-                              " Puissance insuffisante(sans surf.chauff.)  "};
-constexpr TextPair kNoDemand{" kein Wärmeleistungsbedarf  ", " Puissance thermique du local zéro  "};
-constexpr TextPair kNoFloor{" keine heizende Fussbodenfläche  ", " aucune surface du plancher chauffant  "};
-constexpr TextPair kImport{" KILNO-Berechnung inkorrekt  ", " Calcul KILNO incorrect  "};
-constexpr TextPair kBasics{" Grundlagen inkorrekt  ", " Bases incorrectes  "};
-constexpr TextPair kHeavy{" Ra: >100 kg  ", " Ra: >100 kg  "};
+using namespace checks;
 
 // A sized length that ends exactly at the type's dL would ask for the same
 // exchange again; one repeated pass is enough for every other case.
@@ -80,16 +49,16 @@ public:
     }
 
 private:
-    void error(const TextPair& t) {
-        out_.errorLine.text = std::string(t.in(lang_));
+    void error(const RoomCheck& c) {
+        out_.errorLine.text = std::string(c.message.in(lang_));
         out_.errorLine.colour = LineColour::Red;
     }
-    void appendError(const TextPair& t) {
-        out_.errorLine.text += t.in(lang_);
+    void appendError(const RoomCheck& c) {
+        out_.errorLine.text += c.message.in(lang_);
         out_.errorLine.colour = LineColour::Red;
     }
-    void note(const TextPair& t) {
-        out_.notesLine.text += t.in(lang_);
+    void note(const RoomCheck& c) {
+        out_.notesLine.text += c.message.in(lang_);
         out_.notesLine.colour = LineColour::Orange;
     }
     void fail() {
@@ -124,12 +93,11 @@ private:
     void step(const char* key) {
         if constexpr (Traced) trace_->step(key);
     }
-    void value(const char* name, double v, const char* unit = "") {
-        if constexpr (Traced) trace_->value(name, v, unit);
+    void value(TraceName name, double v) {
+        if constexpr (Traced) trace_->value(name, v);
     }
-    bool checked(const char* condition, bool holds, const TextPair* message = nullptr) {
-        if constexpr (Traced)
-            trace_->check(condition, holds, message ? std::string(message->in(lang_)) : std::string());
+    bool checked(const RoomCheck& c, bool holds) {
+        if constexpr (Traced) trace_->check(c, holds, lang_);
         return holds;
     }
     template <typename T>
@@ -157,7 +125,7 @@ private:
     [[gnu::always_inline]] inline float groupTemperatures(CircuitGroup& G);
     [[gnu::always_inline]] inline FloorOfCircuit floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr);
     [[gnu::always_inline]] inline ZoneOutput outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A,
-                                                   const char* Qname, const char* QuName);
+                                                   TraceName Qname, TraceName QuName);
     [[gnu::always_inline]] inline SlotOutputs unitOutputs(const CircuitGroup& G, float dT);
     [[gnu::always_inline]] inline void radiatorsOfCircuit(int g, CircuitGroup& G, float dT, GroupResult& gr);
     [[gnu::always_inline]] inline void surfaceTemperature(CircuitGroup& G, const FloorOfCircuit& f,
@@ -185,19 +153,19 @@ private:
 
 template <bool Traced>
 void RoomCalc<Traced>::pofb(const PofbTerms& t, int W, double dT, double R) {
-    value("W", W, "mm");
-    value("dT", dT, "K");
-    value("R", R, "m²K/W");
-    value("T", t.T, "m");
-    value("aB", t.aB);
-    value("aT", t.aT);
-    value("mT", t.mT);
-    value("aU", t.aU);
-    value("mU", t.mU);
-    value("aD", t.aD);
-    value("mD", t.mD);
-    value("B", t.B, "W/m²K");
-    value("q", t.q, "W/m²");
+    value(TraceName::W, W);
+    value(TraceName::dT, dT);
+    value(TraceName::R, R);
+    value(TraceName::T, t.T);
+    value(TraceName::aB, t.aB);
+    value(TraceName::aT, t.aT);
+    value(TraceName::mT, t.mT);
+    value(TraceName::aU, t.aU);
+    value(TraceName::mU, t.mU);
+    value(TraceName::aD, t.aD);
+    value(TraceName::mD, t.mD);
+    value(TraceName::B, t.B);
+    value(TraceName::q, t.q);
 }
 
 template <bool Traced>
@@ -208,8 +176,8 @@ void RoomCalc<Traced>::calculate() {
     record(TraceStage::Room, 0, 0);
     step("zone");
     int z = rm_.ZoneIdx;
-    value("ZoneIdx", z);
-    if (checked("ZoneIdx = 0", z == 0, &kNoZone)) {
+    value(TraceName::ZoneIdx, z);
+    if (checked(kNoZone, z == 0)) {
         error(kNoZone);
         fail();
     }
@@ -221,8 +189,8 @@ void RoomCalc<Traced>::calculate() {
     step("utilisation");
     Faiz_ = Fa(b_, rm_.Wiz);
     Farz_ = Fa(b_, rm_.Wrz);
-    value("Faiz", Faiz_);
-    value("Farz", Farz_);
+    value(TraceName::Faiz, Faiz_);
+    value(TraceName::Farz, Farz_);
     for (CircuitGroup& g : rm_.group) {
         if (rm_.Wiz == 0) g.a = g.b = 0;
         if (rm_.Wrz == 0) g.arz = g.brz = 0;
@@ -245,19 +213,19 @@ void RoomCalc<Traced>::calculate() {
         if constexpr (Traced) {
             pofb(t, zone_->Wal_tl, static_cast<float>((static_cast<double>(b_.Tvn) + b_.Trn) / 2 - rm_.Ti),
                  rm_.RB + b_.dRa);
-            value("Ltl", rm_.Ltl, "m");
-            value("Qtl", rm_.Qtl, "W");
+            value(TraceName::Ltl, rm_.Ltl);
+            value(TraceName::Qtl, rm_.Qtl);
         }
         double Qnet = static_cast<double>(rm_.Qhl) - rm_.Qd - rm_.Qtl;
         if (rm_.Wiz != 0) Qnet -= rm_.Qar;
         rm_.Qnet = ToSingle(Qnet);
         if constexpr (Traced) {
             step("demand");
-            value("Qhl", rm_.Qhl, "W");
-            if (rm_.Wiz != 0) value("Qar", rm_.Qar, "W");
-            value("Qd", rm_.Qd, "W");
-            value("Qtl", rm_.Qtl, "W");
-            value("Qnet", rm_.Qnet, "W");
+            value(TraceName::Qhl, rm_.Qhl);
+            if (rm_.Wiz != 0) value(TraceName::Qar, rm_.Qar);
+            value(TraceName::Qd, rm_.Qd);
+            value(TraceName::Qtl, rm_.Qtl);
+            value(TraceName::Qnet, rm_.Qnet);
         }
     } else {
         // Without pipe data only radiators can supply the room.
@@ -267,13 +235,13 @@ void RoomCalc<Traced>::calculate() {
         for (CircuitGroup& g : rm_.group) g.Lal = 0;
         if constexpr (Traced) {
             step("demand");
-            value("Qhl", rm_.Qhl, "W");
-            value("Qnet", rm_.Qnet, "W");
+            value(TraceName::Qhl, rm_.Qhl);
+            value(TraceName::Qnet, rm_.Qnet);
         }
     }
     step("resistance");
     Rup_ = Rup(b_, rm_.RB);
-    value("Rup", Rup_, "m²K/W");
+    value(TraceName::Rup, Rup_);
 
     for (int n = 1;; ++n) {
         const bool exchanged = pass(n);
@@ -290,31 +258,29 @@ template <bool Traced>
 void RoomCalc<Traced>::inputChecks() {
     step("inputs");
     if constexpr (Traced) {
-        value("Ti", rm_.Ti, "°C");
-        value("Qhl", rm_.Qhl, "W");
-        value("RB", rm_.RB, "m²K/W");
-        value("Wiz", rm_.Wiz, "mm");
-        value("Wrz", rm_.Wrz, "mm");
-        value("Ru", rm_.Ru, "m²K/W");
-        value("Tu", rm_.Tu, "°C");
-        value("Ltl", rm_.Ltl, "m");
+        value(TraceName::Ti, rm_.Ti);
+        value(TraceName::Qhl, rm_.Qhl);
+        value(TraceName::RB, rm_.RB);
+        value(TraceName::Wiz, rm_.Wiz);
+        value(TraceName::Wrz, rm_.Wrz);
+        value(TraceName::Ru, rm_.Ru);
+        value(TraceName::Tu, rm_.Tu);
+        value(TraceName::Ltl, rm_.Ltl);
     }
-    if (checked("Ltl < 0", rm_.Ltl < 0, &kLtl)) {
+    if (checked(kLtl, rm_.Ltl < 0)) {
         error(kLtl);
         fail();
     }
-    if (checked("Qhl = 0", rm_.Qhl == 0)) fail();
-    if (checked("RB > 1", rm_.RB > 1)) rm_.RB = 1;
+    if (checked(kNoHeatLoad, rm_.Qhl == 0)) fail();
+    if (checked(kRBAboveMax, rm_.RB > kMaxRB)) rm_.RB = kMaxRB;
     // RB + dRa is a single: 0.1 + 0.06 is 0.16 as a float, but 0.1600000025 in double.
     const float Rcover = rm_.RB + b_.dRa;
-    if (checked("RB < 0 or RB + dRa > 0.16 or (RB = 0 and RBal > 0 and (Wiz > 0 or Ltl > 0))",
-                rm_.RB < 0 || Rcover > 0.16 ||
-                    (rm_.RB == 0 && zone_->RBal > 0 && (rm_.Wiz > 0 || rm_.Ltl > 0)),
-                &kRB)) {
+    if (checked(kRB, rm_.RB < 0 || Rcover > kMaxCoverResistance ||
+                         (rm_.RB == 0 && zone_->RBal > 0 && (rm_.Wiz > 0 || rm_.Ltl > 0)))) {
         error(kRB);
         fail();
     }
-    if (checked("Wrz >= Wiz and Wiz > 0", rm_.Wrz >= rm_.Wiz && rm_.Wiz > 0, &kWizWrz)) {
+    if (checked(kWizWrz, rm_.Wrz >= rm_.Wiz && rm_.Wiz > 0)) {
         error(kWizWrz);
         fail();
     }
@@ -323,11 +289,11 @@ void RoomCalc<Traced>::inputChecks() {
         if (static_cast<double>(g.a) * g.b > 0) anyInner = true;
         if (static_cast<double>(g.arz) * g.brz > 0) anyEdge = true;
     }
-    if (checked("Wiz > 0 and a·b <= 0 in all groups", rm_.Wiz > 0 && !anyInner, &kNoInner)) {
+    if (checked(kNoInner, rm_.Wiz > 0 && !anyInner)) {
         error(kNoInner);
         fail();
     }
-    if (checked("Wrz > 0 and arz·brz <= 0 in all groups", rm_.Wrz > 0 && !anyEdge, &kEdge)) {
+    if (checked(kEdge, rm_.Wrz > 0 && !anyEdge)) {
         error(kEdge);
         fail();
     }
@@ -363,9 +329,9 @@ bool RoomCalc<Traced>::pass(int n) {
     if constexpr (Traced) {
         record(TraceStage::Pass, 0, n);
         step("exchanges");
-        checked("group exchanged with the last group", groupSwap_ >= 0);
-        if (groupSwap_ >= 0) value("J", groupSwap_ + 1);
-        checked("slots of the last group exchanged", slotSwap_);
+        checked(kGroupExchanged, groupSwap_ >= 0);
+        if (groupSwap_ >= 0) value(TraceName::J, groupSwap_ + 1);
+        checked(kSlotsExchanged, slotSwap_);
     }
 
     for (int g = 0; g < jmax_; ++g) group(g, n);
@@ -376,27 +342,27 @@ bool RoomCalc<Traced>::pass(int n) {
     record(TraceStage::Pass, 0, n);
     for (int g = 0; g < jmax_; ++g) {
         step("lengths");
-        value("J", g + 1);
+        value(TraceName::J, g + 1);
         for (int s = 0; s < kSlots; ++s) {
             RadiatorSlot& sl = rm_.group[g].slot[s];
             if (sl.Ra <= 0) continue;
             const float L = ToSingle(static_cast<double>(sl.Leff) - type(sl.Ra).dL);
-            if (checked(s == 0 ? "L[0] < 0" : "L[1] < 0", L < 0, &kNegativeL)) {
-                error(kNegativeL);
+            if (checked(s == 0 ? kNegativeL0 : kNegativeL1, L < 0)) {
+                error(kNegativeL0);
                 fail();
                 pending = false;
             }
             sl.L = ToSingle(Floor(L * 1000.0 + 0.5) / 1000);
             if constexpr (Traced) {
-                value(s == 0 ? "Leff[0]" : "Leff[1]", sl.Leff, "E");
-                value(s == 0 ? "dL[0]" : "dL[1]", type(sl.Ra).dL, "E");
-                value(s == 0 ? "L[0]" : "L[1]", sl.L, "E");
+                value(OfSlot(TraceName::Leff0, s), sl.Leff);
+                value(OfSlot(TraceName::dL0, s), type(sl.Ra).dL);
+                value(OfSlot(TraceName::L0, s), sl.L);
             }
         }
     }
     if constexpr (Traced) {
         step("repetition");
-        checked("another pass", pending && n < kMaxPasses);
+        checked(kAnotherPass, pending && n < kMaxPasses);
     }
     return pending;
 }
@@ -421,18 +387,18 @@ void RoomCalc<Traced>::group(int g, int n) {
 template <bool Traced>
 float RoomCalc<Traced>::groupTemperatures(CircuitGroup& G) {
     step("temperatures");
-    if (checked("Tv > Tvn and Tvn ≠ 0", G.Tv > b_.Tvn && b_.Tvn != 0)) G.Tv = b_.Tvn;
-    value("Tv", G.Tv, "°C");
-    value("Tr", G.Tr, "°C");
-    value("Ti", rm_.Ti, "°C");
+    if (checked(kFlowAboveNominal, G.Tv > b_.Tvn && b_.Tvn != 0)) G.Tv = b_.Tvn;
+    value(TraceName::Tv, G.Tv);
+    value(TraceName::Tr, G.Tr);
+    value(TraceName::Ti, rm_.Ti);
     float dT = 0;
-    if (checked("Tv <= Tr or Tr <= Ti", G.Tv <= G.Tr || G.Tr <= rm_.Ti, &kTemps)) {
+    if (checked(kTemps, G.Tv <= G.Tr || G.Tr <= rm_.Ti)) {
         error(kTemps);
         fail();
     } else {
         dT = dTln(G.Tv, G.Tr, rm_.Ti);
     }
-    value("dTln", dT, "K");
+    value(TraceName::dTln, dT);
     return dT;
 }
 
@@ -442,16 +408,16 @@ auto RoomCalc<Traced>::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr
     const double Ti = rm_.Ti;
     step("zones");
     if constexpr (Traced) {
-        value("a", G.a, "m");
-        value("b", G.b, "m");
-        value("arz", G.arz, "m");
-        value("brz", G.brz, "m");
-        value("Lal", G.Lal, "m");
-        value("Faiz", Faiz_);
-        value("Farz", Farz_);
+        value(TraceName::a, G.a);
+        value(TraceName::b, G.b);
+        value(TraceName::arz, G.arz);
+        value(TraceName::brz, G.brz);
+        value(TraceName::Lal, G.Lal);
+        value(TraceName::Faiz, Faiz_);
+        value(TraceName::Farz, Farz_);
     }
-    if (checked("a·b − arz·brz < −0.001",
-                static_cast<double>(G.a) * G.b - static_cast<double>(G.arz) * G.brz < -0.001, &kInnerArea)) {
+    if (checked(kInnerArea,
+                static_cast<double>(G.a) * G.b - static_cast<double>(G.arz) * G.brz < -kInnerAreaTolerance)) {
         error(kInnerArea);
         fail();
     }
@@ -459,15 +425,15 @@ auto RoomCalc<Traced>::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr
     FloorOfCircuit f;
     const CircuitZones& z = f.zones = ZonesOfCircuit(b_, rm_.Wiz, rm_.Wrz, Faiz_, Farz_, G);
     if constexpr (Traced) {
-        value("Aiz", z.Aiz, "m²");
-        value("Arz", z.Arz, "m²");
-        value("Liz0", z.Liz0, "m");
-        value("Lrz0", z.Lrz0, "m");
-        value("fL", z.fL);
-        value("Fqiz", z.Fqiz);
-        value("Fqrz", z.Fqrz);
+        value(TraceName::Aiz, z.Aiz);
+        value(TraceName::Arz, z.Arz);
+        value(TraceName::Liz0, z.Liz0);
+        value(TraceName::Lrz0, z.Lrz0);
+        value(TraceName::fL, z.fL);
+        value(TraceName::Fqiz, z.Fqiz);
+        value(TraceName::Fqrz, z.Fqrz);
     }
-    if (checked("fL < 0.85", z.fL < 0.85, &kLal)) {
+    if (checked(kLal, z.fL < kMinLengthFactor)) {
         error(kLal);
         fail();
     }
@@ -475,36 +441,36 @@ auto RoomCalc<Traced>::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr
     G.Lrz = RoundInt(static_cast<double>(z.Lrz0) * z.fL);
     G.Lt = RoundInt(static_cast<double>(G.Liz) + G.Lrz + G.Lal);
     if constexpr (Traced) {
-        value("Liz", G.Liz, "m");
-        value("Lrz", G.Lrz, "m");
-        value("Lt", G.Lt, "m");
+        value(TraceName::Liz, G.Liz);
+        value(TraceName::Lrz, G.Lrz);
+        value(TraceName::Lt, G.Lt);
     }
 
-    if (z.inner) f.inner = outputOfZone("innerZone", rm_.Wiz, dT, z.Fqiz, z.Aiz, "Qiz", "Quiz");
-    if (z.edge) f.edge = outputOfZone("edgeZone", rm_.Wrz, dT, z.Fqrz, z.Arz, "Qrz", "Qurz");
+    if (z.inner) f.inner = outputOfZone("innerZone", rm_.Wiz, dT, z.Fqiz, z.Aiz, TraceName::Qiz, TraceName::Quiz);
+    if (z.edge) f.edge = outputOfZone("edgeZone", rm_.Wrz, dT, z.Fqrz, z.Arz, TraceName::Qrz, TraceName::Qurz);
     step("floor");
     gr.Qfl = ToSingle(static_cast<double>(f.inner.Q) + f.edge.Q);
     gr.Qu = ToSingle(static_cast<double>(f.inner.Qu) + f.edge.Qu);
-    value("Qfl", gr.Qfl, "W");
-    value("Qu", gr.Qu, "W");
+    value(TraceName::Qfl, gr.Qfl);
+    value(TraceName::Qu, gr.Qu);
     gr.Qal = ToSingle(ConnectionLoss(*zone_, G.Lal, dT, rm_.Wiz, Ti, rm_.Tu));
-    value("Qal", gr.Qal, "W");
+    value(TraceName::Qal, gr.Qal);
     return f;
 }
 
 // Upward output and downward flow of one zone of one circuit.
 template <bool Traced>
-ZoneOutput RoomCalc<Traced>::outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A, const char* Qname,
-                                  const char* QuName) {
+ZoneOutput RoomCalc<Traced>::outputOfZone(const char* key, int16_t& W, float dT, float Fq, float A, TraceName Qname,
+                                  TraceName QuName) {
     step(key);
     PofbTerms t;
     const ZoneOutput o = OutputOfZone(b_, W, dT, rm_.RB, Fq, A, Rup_, rm_.Ti, rm_.Ru, rm_.Tu, terms(t));
     if constexpr (Traced) {
         pofb(t, W, dT, rm_.RB + b_.dRa);
-        value(Qname, o.Q, "W");
-        value(QuName, o.Qu, "W");
+        value(Qname, o.Q);
+        value(QuName, o.Qu);
     }
-    if (checked("Ru <= 0", rm_.Ru <= 0, &kRu)) {
+    if (checked(kRu, rm_.Ru <= 0)) {
         error(kRu);
         fail();
     }
@@ -523,12 +489,12 @@ auto RoomCalc<Traced>::unitOutputs(const CircuitGroup& G, float dT) -> SlotOutpu
         step(s == 0 ? "radiator0" : "radiator1");
         const RadiatorType& t = type(sl.Ra);
         if constexpr (Traced) {
-            value("Ra", sl.Ra);
-            value("x", sl.x);
-            value("fv", sl.fv, "%");
-            value("Qs", t.Qs, "W/E");
+            value(TraceName::Ra, sl.Ra);
+            value(TraceName::x, sl.x);
+            value(TraceName::fv, sl.fv);
+            value(TraceName::Qs, t.Qs);
         }
-        if (checked("Qs = 0", t.Qs == 0, &kCatalogue)) {
+        if (checked(kCatalogue, t.Qs == 0)) {
             error(kCatalogue);
             fail();
             continue;
@@ -536,12 +502,12 @@ auto RoomCalc<Traced>::unitOutputs(const CircuitGroup& G, float dT) -> SlotOutpu
         UnitOutputTerms ut;
         u.qRa[s] = UnitOutput(t, b_.h, sl.fv, G.Tv, G.Tr, dT, terms(ut));
         if constexpr (Traced) {
-            value("nR", ut.nR);
-            value("minR", ut.minR);
-            value("fH", ut.fH);
-            value("mRel", ut.mRel);
-            value("fm", ut.fm);
-            value("qRa", u.qRa[s], "W/E");
+            value(TraceName::nR, ut.nR);
+            value(TraceName::minR, ut.minR);
+            value(TraceName::fH, ut.fH);
+            value(TraceName::mRel, ut.mRel);
+            value(TraceName::fm, ut.fm);
+            value(TraceName::qRa, u.qRa[s]);
         }
     }
     return u;
@@ -562,32 +528,32 @@ void RoomCalc<Traced>::radiatorsOfCircuit(int g, CircuitGroup& G, float dT, Grou
         step(s == 0 ? "sizing0" : "sizing1");
         double Leff;
         if (isLast && s == 1) {
-            checked("last group, slot 1: the rest after the floor and slot 0", true);
+            checked(kSizeLastSlot1, true);
             const RadiatorSlot& s0 = G.slot[0];
             const double before = rm_.Qsup + G.Ci * (Qfl + static_cast<double>(u.qRa[0]) * s0.Leff * s0.x);
             Leff = Div(Div(Div(rm_.Qnet - before, G.Ci), u.qRa[1]), sl.x);
         } else if (isLast) {
-            checked("last group, slot 0: the rest after the floor, shared by nRa", true);
+            checked(kSizeLastSlot0, true);
             Leff = Div(Div(Div(Div(rm_.Qnet - rm_.Qsup, G.Ci) - Qfl, u.qRa[0]), sl.x), u.nRa);
         } else {
-            checked("earlier group: an equal share of Qnet", true);
+            checked(kSizeEarlierGroup, true);
             Leff = Div(Div(Div(Div(Div(rm_.Qnet, jmax_), G.Ci), u.qRa[s]), sl.x), u.nRa);
         }
         sl.Leff = RoundSize(ToSingle(Leff), type(sl.Ra).Le);
         if constexpr (Traced) {
-            value("Qnet", rm_.Qnet, "W");
-            value("Qsup", rm_.Qsup, "W");
-            value("Ci", G.Ci);
-            value("nRa", u.nRa);
-            value("Leff computed", ToSingle(Leff), "E");
-            value("Le", type(sl.Ra).Le, "m/E");
-            value("Leff", sl.Leff, "E");
+            value(TraceName::Qnet, rm_.Qnet);
+            value(TraceName::Qsup, rm_.Qsup);
+            value(TraceName::Ci, G.Ci);
+            value(TraceName::nRa, u.nRa);
+            value(TraceName::LeffComputed, ToSingle(Leff));
+            value(TraceName::Le, type(sl.Ra).Le);
+            value(TraceName::Leff, sl.Leff);
         }
     }
     step("radiators");
     gr.Qra = ToSingle(static_cast<double>(u.qRa[0]) * G.slot[0].Leff * G.slot[0].x +
                       static_cast<double>(u.qRa[1]) * G.slot[1].Leff * G.slot[1].x);
-    value("Qra", gr.Qra, "W");
+    value(TraceName::Qra, gr.Qra);
 }
 
 template <bool Traced>
@@ -599,13 +565,13 @@ void RoomCalc<Traced>::surfaceTemperature(CircuitGroup& G, const FloorOfCircuit&
     PofbTerms t;
     G.TFiz = RoundInt(SurfaceTemperature(b_, rm_.Wiz, rm_.RB, Ti, dTiz, f.zones.Aiz, terms(t)));
     if constexpr (Traced) {
-        value("Tiz", Tiz, "°C");
-        value("dTiz", dTiz, "K");
+        value(TraceName::Tiz, Tiz);
+        value(TraceName::dTiz, dTiz);
         if (f.zones.Aiz > 0) pofb(t, rm_.Wiz, dTiz, rm_.RB + b_.dRa);
-        value("TFiz", G.TFiz, "°C");
+        value(TraceName::TFiz, G.TFiz);
     }
-    if (checked("TFiz > 26 and TFiz > Ti + 6", G.TFiz > 26 && G.TFiz > Ti + 6, &kHotSurface))
-        passNotes_ += kHotSurface.in(lang_);
+    if (checked(kHotSurface, G.TFiz > kMaxSurfaceTemperature && G.TFiz > Ti + kMaxSurfaceExcess))
+        passNotes_ += kHotSurface.message.in(lang_);
 }
 
 // Mass flow of one circuit from the heat its water carries; the last group
@@ -618,13 +584,13 @@ void RoomCalc<Traced>::waterFlow(int g, CircuitGroup& G, const GroupResult& gr) 
     const bool hasRadiator = G.slot[0].Ra != 0 || G.slot[1].Ra != 0;
     G.mdot = MassFlow(Qw, b_.c, G.Tv, G.Tr, hasRadiator || G.a != 0);
     if constexpr (Traced) {
-        value("Qw", Qw, "W");
-        value("c", b_.c, "J/kgK");
-        value("mdot", G.mdot, "kg/h");
+        value(TraceName::Qw, Qw);
+        value(TraceName::c, b_.c);
+        value(TraceName::mdot, G.mdot);
     }
-    if (checked("mdot < 14 and (radiator or a > 0) and Qsup = 0",
-                G.mdot < 14 && (G.slot[0].Ra > 0 || G.slot[1].Ra > 0 || G.a > 0) && rm_.Qsup == 0, &kSmallFlow))
-        passNotes_ += kSmallFlow.in(lang_);
+    if (checked(kSmallFlow,
+                G.mdot < kSmallMassFlow && (G.slot[0].Ra > 0 || G.slot[1].Ra > 0 || G.a > 0) && rm_.Qsup == 0))
+        passNotes_ += kSmallFlow.message.in(lang_);
 }
 
 template <bool Traced>
@@ -636,12 +602,12 @@ void RoomCalc<Traced>::addToRoomSums(const CircuitGroup& G, const CircuitZones& 
     Sfl_ = ToSingle(Sfl_ + static_cast<double>(gr.Qfl) * G.Ci);
     Sra_ = ToSingle(Sra_ + static_cast<double>(gr.Qra) * G.Ci);
     if constexpr (Traced) {
-        value("Ci", G.Ci);
-        value("Qsup", rm_.Qsup, "W");
-        value("Qu", rm_.Qu, "W");
-        value("AFtot", rm_.AFtot, "m²");
-        value("Sfl", Sfl_, "W");
-        value("Sra", Sra_, "W");
+        value(TraceName::Ci, G.Ci);
+        value(TraceName::Qsup, rm_.Qsup);
+        value(TraceName::Qu, rm_.Qu);
+        value(TraceName::AFtot, rm_.AFtot);
+        value(TraceName::Sfl, Sfl_);
+        value(TraceName::Sra, Sra_);
     }
 }
 
@@ -660,24 +626,24 @@ void RoomCalc<Traced>::hydraulics() {
         gr.dpr = l.dpr;
         G.dpo = l.dpo;
         if constexpr (Traced) {
-            value("mdot", G.mdot, "kg/h");
-            value("v", l.v, "m/s");
-            value("pdyn", l.pdyn, "Pa");
-            value("Re", l.Re);
-            value("lambda", l.lambda);
+            value(TraceName::mdot, G.mdot);
+            value(TraceName::v, l.v);
+            value(TraceName::pdyn, l.pdyn);
+            value(TraceName::Re, l.Re);
+            value(TraceName::lambda, l.lambda);
             step("losses");
-            value("V", l.V, "m³/h");
-            value("dp1o", l.dp1o, "Pa");
-            value("dp2", l.dp2, "Pa");
-            value("dp3", l.dp3, "Pa");
-            value("dpRa", l.dpRa, "Pa");
-            value("dpr", l.dpr, "Pa");
-            value("dpo", l.dpo, "Pa");
+            value(TraceName::V, l.V);
+            value(TraceName::dp1o, l.dp1o);
+            value(TraceName::dp2, l.dp2);
+            value(TraceName::dp3, l.dp3);
+            value(TraceName::dpRa, l.dpRa);
+            value(TraceName::dpr, l.dpr);
+            value(TraceName::dpo, l.dpo);
         }
-        if (checked("dpo > 40000", G.dpo > kDpoLimitPa, &kPressure)) {
+        if (checked(kPressure, G.dpo > kDpoLimitPa)) {
             error(kPressure);
             failHydraulics();
-        } else if (checked("dpo > 18000", G.dpo > kDpoHighPa, &kHighDpo)) {
+        } else if (checked(kHighDpo, G.dpo > kDpoHighPa)) {
             note(kHighDpo);
         }
         step("kv");
@@ -685,21 +651,22 @@ void RoomCalc<Traced>::hydraulics() {
         float dpv = 0;
         G.kv1 = PresettingKv(b_, l, covered, terms(dpv));
         if constexpr (Traced) {
-            value("dp", b_.dp, "Pa");
-            if (b_.dp > 0) value("dpv", dpv, "Pa");
+            value(TraceName::dp, b_.dp);
+            if (b_.dp > 0) value(TraceName::dpv, dpv);
         }
-        if (checked("dpv < dp1o", !covered, &kDistributor)) {
+        if (checked(kDistributor, !covered)) {
             error(kDistributor);
             failHydraulics();
         }
-        value("kv1", G.kv1, "m³/h");
+        value(TraceName::kv1, G.kv1);
         if constexpr (Traced) {
             step("presetting");
             const PresettingChoice c = ChoosePresetting(p_.valve, G);
-            value(p_.valve.byMassFlow != 0 ? "mdot" : "kv1", c.x, p_.valve.byMassFlow != 0 ? "kg/h" : "m³/h");
+            const bool byMassFlow = p_.valve.byMassFlow != 0;
+            value(byMassFlow ? TraceName::mdot : TraceName::kv1, c.x);
             if (c.step >= 0) {
-                value("valveStep", c.step);
-                value("upTo", p_.valve.step[c.step].upTo, p_.valve.byMassFlow != 0 ? "kg/h" : "m³/h");
+                value(TraceName::valveStep, c.step);
+                value(byMassFlow ? TraceName::upToMassFlow : TraceName::upToKv, p_.valve.step[c.step].upTo);
             }
             trace_->records.back().steps.back().text = c.setting;
         }
@@ -713,68 +680,67 @@ void RoomCalc<Traced>::judge() {
     const double total = static_cast<double>(Sra_) + Sfl_;
     rm_.QraShare = total == 0 ? 0 : RoundInt(100 * Sra_ / total);
     if constexpr (Traced) {
-        value("Sfl", Sfl_, "W");
-        value("Sra", Sra_, "W");
-        value("QraShare", rm_.QraShare, "%");
+        value(TraceName::Sfl, Sfl_);
+        value(TraceName::Sra, Sra_);
+        value(TraceName::QraShare, rm_.QraShare);
         step("checks");
-        value("Qnet", rm_.Qnet, "W");
-        value("Qsup", rm_.Qsup, "W");
-        value("Qu", rm_.Qu, "W");
-        value("AFtot", rm_.AFtot, "m²");
-        value("Ar", rm_.Ar, "m²");
+        value(TraceName::Qnet, rm_.Qnet);
+        value(TraceName::Qsup, rm_.Qsup);
+        value(TraceName::Qu, rm_.Qu);
+        value(TraceName::AFtot, rm_.AFtot);
+        value(TraceName::Ar, rm_.Ar);
     }
 
-    if (checked("AFtot > Ar − Ltl·Wal_tl/1000 + 0.05 and Ar > 0",
-                rm_.AFtot > rm_.Ar - static_cast<double>(rm_.Ltl) * zone_->Wal_tl / 1000 + 0.05 && rm_.Ar > 0,
-                &kArea))
+    if (checked(kArea, rm_.AFtot > rm_.Ar - static_cast<double>(rm_.Ltl) * zone_->Wal_tl / 1000 + kAreaTolerance &&
+                           rm_.Ar > 0))
         note(kArea);
-    if (checked("Wiz > 0 and Lal(J=1) < 1", rm_.Wiz > 0 && rm_.group[0].Lal < 1, &kLalNote)) note(kLalNote);
-    if (checked("Qd < 0", rm_.Qd < 0, &kCeilingNegative)) {
+    if (checked(kLalNote, rm_.Wiz > 0 && rm_.group[0].Lal < kMinLal)) note(kLalNote);
+    if (checked(kCeilingNegative, rm_.Qd < 0)) {
         error(kCeilingNegative);
         fail();
     }
-    if (checked("Qd > 0.25·|Qhl|", rm_.Qd > 0.25 * std::fabs(rm_.Qhl), &kCeilingHigh)) note(kCeilingHigh);
-    if (checked("Qar > Qu and Wiz > 0", rm_.Qar > rm_.Qu && rm_.Wiz > 0, &kQarQu)) note(kQarQu);
+    if (checked(kCeilingHigh, rm_.Qd > kCeilingShare * std::fabs(rm_.Qhl))) note(kCeilingHigh);
+    if (checked(kQarQu, rm_.Qar > rm_.Qu && rm_.Wiz > 0)) note(kQarQu);
 
     const double Qnet = rm_.Qnet, Qsup = rm_.Qsup;
-    if (checked("Qsup > 1.06·Qnet and Qsup > Qnet + 100", Qsup > 1.06 * Qnet && Qsup > Qnet + 100, &kOversized))
+    if (checked(kOversized, Qsup > kOversizeFactor * Qnet && Qsup > Qnet + kOversizeMargin))
         note(kOversized);
-    if (checked("Qnet − 10 > Qsup and Qsup ≠ 0", Qnet - 10 > Qsup && Qsup != 0)) {
-        if (checked("Qsup < 0.94·Qnet", Qsup < 0.94 * Qnet, &kInsufficient)) {
+    if (checked(kShortfall, Qnet - kDemandMargin > Qsup && Qsup != 0)) {
+        if (checked(kInsufficient, Qsup < kInsufficientFactor * Qnet)) {
             appendError(kInsufficient);
             rm_.calcOk = kFalse;
             out_.outputOk = false;
-        } else if (checked("Qsup < 0.985·Qnet", Qsup < 0.985 * Qnet, &kTight)) {
+        } else if (checked(kTight, Qsup < kTightFactor * Qnet)) {
             note(kTight);
         }
     }
-    if (checked("Qsup = 0 and Qnet > 10", Qsup == 0 && Qnet > 10, &kNoSurface)) note(kNoSurface);
+    if (checked(kNoSurface, Qsup == 0 && Qnet > kDemandMargin)) note(kNoSurface);
 
-    if (checked("Qsup ≠ 0 and Qhl = 0", Qsup != 0 && rm_.Qhl == 0, &kNoDemand)) {
+    if (checked(kNoDemand, Qsup != 0 && rm_.Qhl == 0)) {
         error(kNoDemand);
         fail();
     }
-    if (checked("AFtot = 0 and Wiz ≠ 0", rm_.AFtot == 0 && rm_.Wiz != 0, &kNoFloor)) {
+    if (checked(kNoFloor, rm_.AFtot == 0 && rm_.Wiz != 0)) {
         error(kNoFloor);
         fail();
     }
-    if (checked("calcOkImp = 0 and QhlImp ≠ 0", rm_.calcOkImp == 0 && rm_.QhlImp != 0, &kImport)) {
+    if (checked(kImport, rm_.calcOkImp == 0 && rm_.QhlImp != 0)) {
         error(kImport);
         fail();
     }
-    if (checked("Basics.ok = 0", b_.ok == 0, &kBasics)) {
+    if (checked(kBasics, b_.ok == 0)) {
         error(kBasics);
         fail();
     }
 
     for (int g = 0; g < jmax_; ++g) {
         for (const RadiatorSlot& s : rm_.group[g].slot) {
-            if (static_cast<double>(s.Leff) * type(s.Ra).Me > 100) {
+            if (static_cast<double>(s.Leff) * type(s.Ra).Me > kMaxRadiatorMass) {
                 if constexpr (Traced) {
                     step("weight");
-                    value("J", g + 1);
-                    value("Leff·Me", static_cast<double>(s.Leff) * type(s.Ra).Me, "kg");
-                    checked("Leff·Me > 100", true, &kHeavy);
+                    value(TraceName::J, g + 1);
+                    value(TraceName::LeffMe, static_cast<double>(s.Leff) * type(s.Ra).Me);
+                    checked(kHeavy, true);
                 }
                 note(kHeavy);
                 break;
@@ -835,7 +801,7 @@ void FormTotals(Project& p) {
         br.nRooms = AddInt16(br.nRooms, 1);
         br.AFsum = ToSingle(static_cast<double>(br.AFsum) + rm.AFtot);
         Qhl = ToSingle(static_cast<double>(Qhl) + rm.Qhl);
-        const int jmax = rm.Jmax < 0 ? 0 : (rm.Jmax > kGroups ? kGroups : rm.Jmax);
+        const int jmax = GroupsInUse(rm);
         for (int g = 0; g < jmax; ++g) {
             const CircuitGroup& G = rm.group[g];
             if (rm.Qsup != 0) br.nCircuits = AddInt16(br.nCircuits, G.Ci);
@@ -870,7 +836,7 @@ void FormTotals(Project& p) {
 }  // namespace
 
 std::optional<std::string> NcalcTotals(Project& p, Language lang,
-                                       std::vector<std::optional<RoomCalcOutcome>>* outcomes) {
+                                       std::vector<std::optional<RoomCalcOutcome>>* outcomes, RoomTraceSink sink) {
     if (outcomes) {
         outcomes->assign(kMaxRoom + 1, std::nullopt);
     }
@@ -878,7 +844,7 @@ std::optional<std::string> NcalcTotals(Project& p, Language lang,
     RebuildZoneAssignment(p);
     for (int r = 1; r <= kMaxRoom; ++r) {
         if (!p.roomPresent(r)) continue;
-        RoomCalcOutcome o = NcalcRaAssigned(p, r, lang);
+        RoomCalcOutcome o = NcalcRaAssigned(p, r, lang, sink.of(r));
         if (outcomes) (*outcomes)[r] = std::move(o);
     }
     try {

@@ -47,6 +47,14 @@ RoomCalcOutcome NcalcRa(Project& p, int R, Language lang);
 // NcalcRa that records every intermediate value in `trace` as it is formed.
 RoomCalcOutcome NcalcRaTraced(Project& p, int R, Language lang, CalculationTrace& trace);
 
+// A trace to attach to the calculation of one room R among many; the others
+// are calculated without one.
+struct RoomTraceSink {
+    int R = 0;
+    CalculationTrace* trace = nullptr;
+    CalculationTrace* of(int r) const { return r == R ? trace : nullptr; }
+};
+
 // Recalculates every present room (ascending R) and forms the building totals.
 // `outcomes`, when given, is resized to kMaxRoom + 1 and receives each calculated
 // room's outcome at index R (rooms not calculated stay empty).
@@ -54,8 +62,10 @@ void Ncalc(Project& p, Language lang, std::vector<std::optional<RoomCalcOutcome>
 
 // Ncalc that also tells of an arithmetic failure in the building totals
 // ("Fehler " and the description); the totals formed before it stay.
+// `sink` receives the trace of its room's calculation.
 std::optional<std::string> NcalcTotals(Project& p, Language lang,
-                                       std::vector<std::optional<RoomCalcOutcome>>* outcomes = nullptr);
+                                       std::vector<std::optional<RoomCalcOutcome>>* outcomes = nullptr,
+                                       RoomTraceSink sink = {});
 
 // Room.ZoneIdx of every room from the zone table (a later row overrides an
 // earlier one). NcalcRa does this first at every call.

@@ -13,6 +13,7 @@
 #include "engine/CalculationTraceText.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
+#include "rooms/RoomEditorScreen.h"
 #include "texts/HelpViewer.h"
 
 namespace qem {
@@ -22,7 +23,10 @@ constexpr const char* kPlaceKey = "calculationTrace";
 }
 
 CalculationTraceWindow::CalculationTraceWindow(Workspace& ws, QWidget* parent)
-    : QWidget(parent, Qt::Window), ws_(ws) {
+    : CalculationTraceWindow(ws, RoomEditorScreen::lastTrace(), parent) {}
+
+CalculationTraceWindow::CalculationTraceWindow(Workspace& ws, const CalculationTrace& source, QWidget* parent)
+    : QWidget(parent, Qt::Window), ws_(ws), source_(source) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
@@ -55,7 +59,8 @@ Language CalculationTraceWindow::language() const { return LanguageFromSetting(w
 
 void CalculationTraceWindow::showRoom(int R) {
     room_ = R;
-    trace_ = TraceRoomOnCopy(ws_.project, R, language());
+    trace_ = source_.R == R ? source_ : CalculationTrace{};
+    trace_.R = R;
     fill();
     applyLanguage();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // "Rechenweg" / "Calcul détaillé": the calculation trace of one room, read-only,
-// beside the room editor. It follows the editor: each recalculation there
-// (ScreenLinks::notifyRoomRecalculated) shows the room's trace afresh. The
-// rows and texts come from engine/CalculationTraceText.
+// beside the room editor. It shows the trace of the editor's last calculation,
+// the very one whose results the editor shows, and follows each recalculation
+// there (ScreenLinks::notifyRoomRecalculated). The rows and texts come from
+// engine/CalculationTraceText.
 
 #include <QWidget>
 #include <string>
@@ -20,9 +21,13 @@ namespace qem {
 class CalculationTraceWindow : public QWidget {
     Q_OBJECT
 public:
+    // Shows the room editor's traces.
     explicit CalculationTraceWindow(Workspace& ws, QWidget* parent = nullptr);
+    // Shows the traces `source` holds as they come.
+    CalculationTraceWindow(Workspace& ws, const CalculationTrace& source, QWidget* parent = nullptr);
 
-    // Traces room R (1..5000) as the editor calculates it, on a copy of the project.
+    // The trace of room R (1..5000) that the source holds; empty when its last
+    // calculation was of another room.
     void showRoom(int R);
     // Placed to the right of `editor` when the run has kept no place for this window.
     void placeBeside(const QWidget* editor);
@@ -43,6 +48,7 @@ private:
     Language language() const;
 
     Workspace& ws_;
+    const CalculationTrace& source_;
     int room_ = 0;
     CalculationTrace trace_;
     QLabel* header_ = nullptr;

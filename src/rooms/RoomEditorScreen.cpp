@@ -31,6 +31,17 @@ int& CurrentRoomNumber() {
     return R;
 }
 
+CalculationTrace& LastTrace() {
+    static CalculationTrace t;
+    return t;
+}
+
+// Every calculation of the editor records its trace afresh.
+CalculationTrace& NewTrace() {
+    LastTrace() = CalculationTrace{};
+    return LastTrace();
+}
+
 QString Colour(const Rgb& c) { return QString("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b); }
 
 constexpr int kNumberWidth = 58;
@@ -109,6 +120,8 @@ RoomEditorScreen::RoomEditorScreen(Workspace& ws, Platform& platform,
 }
 
 int RoomEditorScreen::currentRoom() { return CurrentRoomNumber(); }
+
+const CalculationTrace& RoomEditorScreen::lastTrace() { return LastTrace(); }
 
 Language RoomEditorScreen::lang() const { return LanguageFromSetting(ws_.settings.language); }
 
@@ -325,7 +338,7 @@ void RoomEditorScreen::activated() {
     showRoom();
     checksum_ = InputChecksum(room());
     if (!room().Rbez.empty()) {
-        afterCalculation(NcalcRa(ws_.project, CurrentRoomNumber(), lang()));
+        afterCalculation(NcalcRaTraced(ws_.project, CurrentRoomNumber(), lang(), NewTrace()));
         showRoom();
     }
 }
@@ -422,7 +435,7 @@ void RoomEditorScreen::enterDesignation() {
             const int z = (r.ZoneIdx < 0 || r.ZoneIdx > kMaxZone) ? 0 : r.ZoneIdx;
             r.RB = ws_.project.zone[z].RBal;
         }
-        afterCalculation(NcalcRa(ws_.project, CurrentRoomNumber(), lang()));
+        afterCalculation(NcalcRaTraced(ws_.project, CurrentRoomNumber(), lang(), NewTrace()));
     } else {
         outcome_.errorLine = {};
         outcome_.notesLine = {};
@@ -444,7 +457,7 @@ void RoomEditorScreen::leaveField(FieldId id) {
 // ---- calculation and display ----
 
 void RoomEditorScreen::recalculate(bool plain) {
-    afterCalculation(RecalculateRoom(ws_.project, CurrentRoomNumber(), lang(), plain));
+    afterCalculation(RecalculateRoom(ws_.project, CurrentRoomNumber(), lang(), plain, &NewTrace()));
     DetectChange(ws_.project, CurrentRoomNumber(), checksum_);
     showRoom();
 }
@@ -608,7 +621,7 @@ void RoomEditorScreen::circuits(int g, bool plus) {
 }
 
 void RoomEditorScreen::optimise() {
-    afterCalculation(OptimiseReturnTemperatures(ws_.project, CurrentRoomNumber(), lang()).last);
+    afterCalculation(OptimiseReturnTemperaturesTraced(ws_.project, CurrentRoomNumber(), lang(), NewTrace()).last);
     DetectChange(ws_.project, CurrentRoomNumber(), checksum_);
     showRoom();
 }

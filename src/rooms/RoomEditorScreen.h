@@ -33,6 +33,8 @@ public:
     void openOnRoom(int R);
     // The room the editor works on (kept for the run).
     static int currentRoom();
+    // The trace of the editor's last calculation, whose results it shows.
+    static const CalculationTrace& lastTrace();
 
     QLineEdit* field(FieldId id) const;
     QLineEdit* output(const std::string& name) const;

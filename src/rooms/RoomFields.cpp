@@ -307,30 +307,30 @@ LeaveResult LeaveField(Project& p, int R, FieldId id, std::string_view text, cha
             out.text = r.Dis;
             break;
         case RoomField::kvs3:
-            if (r.kvs3 <= 0) r.kvs3 = 99;
+            if (r.kvs3 <= 0) r.kvs3 = kKvsNone;
             out.text = Num(r.kvs3);
             break;
         case RoomField::Jmax: {
             double v = LeadingNumber(text);
             if (v < 1) v = 1;
-            if (v > 4) v = 4;
+            if (v > kGroups) v = kGroups;
             r.Jmax = RoundInt(v);
             out.text = Num(r.Jmax);
             break;
         }
         case RoomField::Ci: {
             double v = LeadingNumber(text);
-            if (v < 1 || v > 99) v = 1;
+            if (v < 1 || v > kMaxCircuits) v = 1;
             G.Ci = RoundInt(v);
             out.text = Num(G.Ci);
             break;
         }
         case RoomField::Tv:
-            if ((G.Tv <= 0 || G.Tv > 130) && p.basics.Tvn > 0) G.Tv = p.basics.Tvn;
+            if ((G.Tv <= 0 || G.Tv > kMaxWaterTemperature) && p.basics.Tvn > 0) G.Tv = p.basics.Tvn;
             out.text = Num(G.Tv);
             break;
         case RoomField::Tr:
-            if ((G.Tr <= 0 || G.Tr > 130) && p.basics.Trn > 0) G.Tr = p.basics.Trn;
+            if ((G.Tr <= 0 || G.Tr > kMaxWaterTemperature) && p.basics.Trn > 0) G.Tr = p.basics.Trn;
             out.plainCalculation = true;
             out.text = Num(G.Tr);
             break;
@@ -411,9 +411,12 @@ bool DetectChange(Project& p, int R, double checksumTaken) {
     return true;
 }
 
-RoomCalcOutcome RecalculateRoom(Project& p, int R, Language lang, bool plain) {
-    if (p.basics.optAuto != 0 && !plain) return OptimiseReturnTemperatures(p, R, lang).last;
-    return NcalcRa(p, R, lang);
+RoomCalcOutcome RecalculateRoom(Project& p, int R, Language lang, bool plain, CalculationTrace* trace) {
+    if (p.basics.optAuto != 0 && !plain) {
+        if (trace) return OptimiseReturnTemperaturesTraced(p, R, lang, *trace).last;
+        return OptimiseReturnTemperatures(p, R, lang).last;
+    }
+    return trace ? NcalcRaTraced(p, R, lang, *trace) : NcalcRa(p, R, lang);
 }
 
 bool SpacingPlus(Room& r) {
@@ -448,7 +451,7 @@ void KeepGroupArea(CircuitGroup& G, int oldCi) {
 bool CircuitPlus(Room& r, int g) {
     CircuitGroup& G = r.group[g];
     const int old = G.Ci;
-    if (G.Ci < 99) G.Ci = static_cast<int16_t>(G.Ci + 1);
+    if (G.Ci < kMaxCircuits) G.Ci = static_cast<int16_t>(G.Ci + 1);
     KeepGroupArea(G, old);
     return G.Ci != old;
 }

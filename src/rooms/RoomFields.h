@@ -85,8 +85,9 @@ double InputChecksum(const Room& r);
 bool DetectChange(Project& p, int R, double checksumTaken);
 
 // Calculates room R after an input change: the optimisation in automatic mode,
-// the plain calculation otherwise or when `plain` is asked for.
-RoomCalcOutcome RecalculateRoom(Project& p, int R, Language lang, bool plain);
+// the plain calculation otherwise or when `plain` is asked for. `trace`, when
+// given, records it.
+RoomCalcOutcome RecalculateRoom(Project& p, int R, Language lang, bool plain, CalculationTrace* trace = nullptr);
 
 // Spacing buttons beside Wiz (steps 100, 150 .. 300, 400 .. 900, 1000). The
 // result says whether the pressed button stays enabled.

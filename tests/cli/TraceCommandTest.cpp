@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 #include "cli/CliFixture.h"
 #include "engine/EngineFixture.h"
+#include "engine/RandomProject.h"
 #include "files/ProjectFile.h"
 
 namespace {
@@ -85,6 +87,69 @@ TEST_F(TraceCommand, JsonNamesEveryGroupAndAgreesWithCalc) {
                     ++compared;
                 }
         EXPECT_EQ(compared, 4);
+    }
+}
+
+// The numbers a trace ends with, as calc prints them: per group the flow, the
+// losses, kv1 and the presetting, the radiator lengths of the last pass, and the
+// room's sums. Returns how many were compared.
+int ExpectTraceEndsAsCalc(const Json& trace, const Json& room) {
+    int compared = 0;
+    auto same = [&](const Json& a, const Json& b, const std::string& what) {
+        EXPECT_EQ(a, b) << "room " << room["R"] << ": " << what;
+        ++compared;
+    };
+    same(trace["errorLine"], room["errorLine"], "errorLine");
+    same(trace["notesLine"], room["notesLine"], "notesLine");
+    int lastPass = 0;
+    for (const Json& rec : trace["records"])
+        if (rec["stage"] == "pass") lastPass = std::max(lastPass, rec["pass"].get<int>());
+    for (const Json& rec : trace["records"]) {
+        for (const Json& s : rec["steps"]) {
+            const std::string step = s["step"];
+            if (rec["stage"] == "hydraulics") {
+                const Json& g = room["groups"][rec["J"].get<int>() - 1];
+                if (step == "flow") same(s["mdot"], g["mdot"], "mdot");
+                if (step == "losses") same(s["dpo"], g["dpo"], "dpo");
+                if (step == "kv") same(s["kv1"], g["kv1"], "kv1");
+                if (step == "presetting") same(s["setting"], g["presetting"], "presetting");
+            }
+            if (rec["stage"] == "pass" && rec["J"] == 0 && rec["pass"] == lastPass && step == "lengths") {
+                const Json& g = room["groups"][static_cast<int>(s["J"].get<double>()) - 1];
+                for (int k : {0, 1})
+                    if (s.contains("L[" + std::to_string(k) + "]"))
+                        same(s["L[" + std::to_string(k) + "]"], g["slots"][k]["L"], "L");
+            }
+            if (rec["stage"] == "judgement" && step == "checks")
+                for (const char* k : {"Qnet", "Qsup", "AFtot"}) same(s[k], room[k], k);
+        }
+    }
+    return compared;
+}
+
+// A radiator left open is sized by the first calculation and fixed in any
+// later one, so only the very calculation calc reports explains its numbers.
+TEST_F(TraceCommand, ExplainsTheNumbersCalcPrintsForEveryRoomOfRandomProjects) {
+    for (unsigned seed : {11u, 12u, 13u}) {
+        auto p = qem::test::MakeRandomProject(seed, 12);
+        int open = 0;
+        for (int R = 1; R <= 12; ++R)
+            for (const qem::CircuitGroup& G : p->room[R].group)
+                for (const qem::RadiatorSlot& s : G.slot) open += s.Ra > 0 && s.L == 0;
+        ASSERT_GT(open, 0);
+        p->filePath = Path("Random.dq");
+        qem::UserSettings settings;
+        ASSERT_TRUE(qem::SaveProjectFile(*p, settings, "01.01.2026").ok);
+        const qem::testing::CliRun calc = Cli("calc '" + p->filePath + "'");
+        ASSERT_EQ(calc.status, 0) << calc.err;
+        const Json c = Json::parse(calc.out);
+        ASSERT_EQ(c["rooms"].size(), 12u);
+        for (const Json& room : c["rooms"]) {
+            const std::string R = std::to_string(room["R"].get<int>());
+            const qem::testing::CliRun t = Cli("trace '" + p->filePath + "' --room " + R);
+            ASSERT_EQ(t.status, 0) << t.err;
+            EXPECT_GT(ExpectTraceEndsAsCalc(Json::parse(t.out), room), 6) << "seed " << seed << " room " << R;
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "core/Format.h"
@@ -11,6 +14,7 @@
 #include "engine/FloorModel.h"
 #include "engine/Optimisation.h"
 #include "engine/Presetting.h"
+#include "engine/RandomProject.h"
 #include "engine/RoomCalculation.h"
 
 namespace qem {
@@ -191,10 +195,10 @@ TEST(CalculationTrace, HeatFluxDensityIsPofbOfTheTracedInputs) {
             const TraceValue* W = nullptr;
             const TraceValue *dT = nullptr, *R = nullptr, *q = nullptr;
             for (const TraceValue& v : s.values) {
-                if (v.name == "W") W = &v;
-                if (v.name == "dT") dT = &v;
-                if (v.name == "R") R = &v;
-                if (v.name == "q") q = &v;
+                if (v.name() == "W") W = &v;
+                if (v.name() == "dT") dT = &v;
+                if (v.name() == "R") R = &v;
+                if (v.name() == "q") q = &v;
             }
             if (!q) continue;
             ASSERT_TRUE(W && dT && R) << s.key;
@@ -235,18 +239,48 @@ TEST(CalculationTraceText, RowsShowEveryValueInTheLanguage) {
     EXPECT_EQ(TraceConditionText("dTln", FR), "dTln");
 }
 
-TEST(CalculationTraceText, TraceOnCopyLeavesTheRecordsAlone) {
-    auto p = test::MakeProject();
-    kCases[3].change(*p);
-    const float Lbefore = p->room[1].group[0].slot[1].L;  // open: the calculation would size it
-    const CalculationTrace t = TraceRoomOnCopy(*p, 1, FR);
-    EXPECT_EQ(p->room[1].group[0].slot[1].L, Lbefore);
-    EXPECT_EQ(p->room[1].Qsup, 0);
-    // The copy's calculation is the one the editor would run.
-    const RoomCalcOutcome o = NcalcRa(*p, 1, FR);
-    EXPECT_EQ(t.find(TraceStage::Pass, 1, 1, "floor", "Qfl")->value, o.group[0].Qfl);
-    EXPECT_EQ(t.find(TraceStage::Hydraulics, 1, 0, "kv", "kv1")->value, p->room[1].group[0].kv1);
-    EXPECT_TRUE(TraceRoomOnCopy(*p, 0, FR).records.empty());
+// The summary's calculation of one room carries the trace; tracing changes
+// no result of any room, and the trace ends with the numbers stored.
+TEST(CalculationTrace, SummaryTracesItsRoomsOwnCalculation) {
+    auto p = test::MakeRandomProject(5, 12);
+    auto q = std::make_unique<Project>(*p);
+    CalculationTrace t;
+    std::vector<std::optional<RoomCalcOutcome>> traced, plain;
+    NcalcTotals(*p, DE, &traced, {3, &t});
+    NcalcTotals(*q, DE, &plain);
+    for (int R = 1; R <= 12; ++R) {
+        const Room &a = p->room[R], &b = q->room[R];
+        EXPECT_EQ(a.Qsup, b.Qsup) << R;
+        EXPECT_EQ(traced[R]->notesLine.text, plain[R]->notesLine.text) << R;
+        for (int g = 0; g < kGroups; ++g) {
+            EXPECT_EQ(a.group[g].kv1, b.group[g].kv1) << R;
+            for (int s = 0; s < kSlots; ++s) EXPECT_EQ(a.group[g].slot[s].L, b.group[g].slot[s].L) << R;
+        }
+    }
+    ASSERT_EQ(t.R, 3);
+    int roomRecords = 0;
+    for (const TraceRecord& r : t.records) roomRecords += r.stage == TraceStage::Room;
+    EXPECT_EQ(roomRecords, 1);
+    const Room& rm = p->room[3];
+    for (int g = 0; g < GroupsInUse(rm); ++g)
+        EXPECT_EQ(Traced(t, TraceStage::Hydraulics, g + 1, 0, "kv", "kv1"), rm.group[g].kv1);
+    EXPECT_EQ(Traced(t, TraceStage::Judgement, 0, 0, "checks", "Qsup"), rm.Qsup);
+}
+
+// The conditions shown carry the limits the calculation compares with.
+TEST(CalculationTraceText, ConditionsShowTheirLimits) {
+    const std::pair<const RoomCheck*, const char*> cases[] = {
+        {&checks::kPressure, "dpo > 40000"},
+        {&checks::kHighDpo, "dpo > 18000"},
+        {&checks::kInnerArea, "a·b − arz·brz < −0.001"},
+        {&checks::kLal, "fL < 0.85"},
+        {&checks::kHotSurface, "TFiz > 26 and TFiz > Ti + 6"},
+        {&checks::kOversized, "Qsup > 1.06·Qnet and Qsup > Qnet + 100"},
+        {&checks::kTight, "Qsup < 0.985·Qnet"},
+        {&checks::kHeavy, "Leff·Me > 100"},
+        {&checks::kNoZone, "ZoneIdx = 0"},
+    };
+    for (const auto& [check, text] : cases) EXPECT_EQ(ConditionText(*check), text);
 }
 
 }  // namespace

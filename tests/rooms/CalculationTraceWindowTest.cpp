@@ -1,6 +1,6 @@
 // The calculation trace window offscreen: its rows, captions and copied text
-// are the library's trace of the room, in the user's language, and showing it
-// leaves the user's records alone.
+// are the library's trace of the calculation it is given, in the user's
+// language, and showing it calculates nothing.
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +13,7 @@
 #include "core/Format.h"
 #include "engine/CalculationTraceText.h"
 #include "engine/EngineFixture.h"
+#include "engine/RoomCalculation.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "rooms/CalculationTraceWindow.h"
@@ -46,13 +47,16 @@ private slots:
         for (int16_t language : {int16_t{0}, int16_t{1}}) {
             fresh(language);
             const Language l = LanguageFromSetting(language);
-            auto* w = new CalculationTraceWindow(*ws_);
+            CalculationTrace source;  // as the editor's last calculation left it
+            NcalcRaTraced(ws_->project, 1, l, source);
+            const float L = ws_->project.room[1].group[0].slot[1].L;
+            const float Qsup = ws_->project.room[1].Qsup;
+            auto* w = new CalculationTraceWindow(*ws_, source);
             w->showRoom(1);
             w->show();
 
-            const CalculationTrace expected = TraceRoomOnCopy(ws_->project, 1, l);
             QStringList lines;
-            for (const TraceRow& r : TraceRows(expected, l)) lines << ToQ(TraceRowLine(r));
+            for (const TraceRow& r : TraceRows(source, l)) lines << ToQ(TraceRowLine(r));
             QCOMPARE(Lines(w->rows()), lines);
             QVERIFY(lines.size() > 100);
             QCOMPARE(w->header()->text(), ToQ(TraceHeaderLine(l)));
@@ -62,18 +66,21 @@ private slots:
             QCOMPARE(w->helpLine(), language == 0 ? QString(" F1 = Hilfe") : QString(" F1 = Aide"));
 
             QTest::mouseClick(w->copyButton(), Qt::LeftButton);
-            QCOMPARE(QGuiApplication::clipboard()->text(), ToQ(TraceAsText(expected, l)));
+            QCOMPARE(QGuiApplication::clipboard()->text(), ToQ(TraceAsText(source, l)));
 
-            // The user's records are untouched: nothing sized, nothing summed.
-            QCOMPARE(ws_->project.room[1].group[0].slot[1].L, 0.0f);
-            QCOMPARE(ws_->project.room[1].Qsup, 0.0f);
+            // Showing calculates nothing: the radiator stays as that calculation sized it.
+            QVERIFY(L > 0);
+            QCOMPARE(ws_->project.room[1].group[0].slot[1].L, L);
+            QCOMPARE(ws_->project.room[1].Qsup, Qsup);
             w->close();
         }
     }
 
-    void refreshFollowsTheRoomsInputs() {
+    void followsTheSourcesLastCalculation() {
         fresh(0);
-        auto* w = new CalculationTraceWindow(*ws_);
+        CalculationTrace source;
+        NcalcRaTraced(ws_->project, 1, Language::German, source);
+        auto* w = new CalculationTraceWindow(*ws_, source);
         w->showRoom(1);
         w->show();
         const float before = static_cast<float>(w->trace().find(TraceStage::Room, 0, 0, "demand", "Qnet")->value);
@@ -81,6 +88,7 @@ private slots:
 
         // As after the editor's recalculation of an edited room.
         ws_->project.room[1].Qhl = 1750;
+        NcalcRaTraced(ws_->project, 1, Language::German, source);
         w->showRoom(1);
         const QString qnet = ToQ(NumberText(1750.0f));
         bool shown = false;
@@ -88,10 +96,14 @@ private slots:
             if (line.contains("Qnet") && line.contains(qnet)) shown = true;
         QVERIFY(shown);
 
-        // Another room: the editor moved on.
+        // The editor moved on to a room it has not calculated: no trace of another room.
         w->showRoom(2);
         QCOMPARE(w->room(), 2);
         QVERIFY(w->windowTitle().contains("Radiators"));
+        QVERIFY(w->trace().records.empty());
+        QCOMPARE(w->rows()->count(), 0);
+        NcalcRaTraced(ws_->project, 2, Language::German, source);
+        w->showRoom(2);
         QVERIFY(w->trace().find(TraceStage::Hydraulics, 1, 0, "kv", "kv1") != nullptr);
         w->close();
     }
@@ -100,7 +112,9 @@ private slots:
         fresh(1);
         ws_->project.room[2].group[0].slot[0] = RadiatorSlot{1, 1, 100, 1, 0};
         ws_->project.room[2].group[0].Ci = 0;
-        auto* w = new CalculationTraceWindow(*ws_);
+        CalculationTrace source;
+        NcalcRaTraced(ws_->project, 2, Language::French, source);
+        auto* w = new CalculationTraceWindow(*ws_, source);
         w->showRoom(2);
         const QStringList lines = Lines(w->rows());
         QVERIFY(!lines.isEmpty());

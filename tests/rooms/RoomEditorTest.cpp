@@ -172,13 +172,36 @@ private slots:
         e.expectResultsOfLibrary(1);
     }
 
-    void everyRecalculationIsAnnounced() {
+    // Announced, and traced: the trace ends with the numbers the calculation
+    // stored, an open radiator sized by it included, the optimisation's too.
+    void everyRecalculationIsAnnouncedAndTraced() {
         Editor e;
+        e.room(1).group[0].slot[1] = RadiatorSlot{1, 1, 100, 0, 0};
+        e.room(1).Qhl = 1600;  // more than the floor gives: the radiator is sized
         e.open(1);
         const std::size_t before = e.recalculated.size();
         e.type(F(RoomField::Ltl), "2");
         QCOMPARE(e.recalculated.size(), before + 1);
         QCOMPARE(e.recalculated.back(), 1);
+
+        auto expectTraceOfRoom1 = [&e] {
+            const CalculationTrace& t = RoomEditorScreen::lastTrace();
+            QCOMPARE(t.R, 1);
+            const CircuitGroup& G = e.room(1).group[0];
+            QVERIFY(G.slot[1].L > 0);
+            const TraceValue* L = t.find(TraceStage::Pass, 0, t.lastPass(), "lengths", "L[1]");
+            const TraceValue* kv1 = t.find(TraceStage::Hydraulics, 1, 0, "kv", "kv1");
+            const TraceValue* Qsup = t.find(TraceStage::Judgement, 0, 0, "checks", "Qsup");
+            QVERIFY(L && kv1 && Qsup);
+            QCOMPARE(L->value, double{G.slot[1].L});
+            QCOMPARE(kv1->value, double{G.kv1});
+            QCOMPARE(Qsup->value, double{e.room(1).Qsup});
+        };
+        expectTraceOfRoom1();
+        QVERIFY(RoomEditorScreen::lastTrace().optimisation.empty());
+        e.click(e.w->optiButton());
+        expectTraceOfRoom1();
+        QVERIFY(!RoomEditorScreen::lastTrace().optimisation.empty());
     }
 
     void spacingButtonsStepAndEnable() {
