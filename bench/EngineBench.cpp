@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "BenchProject.h"
-#include "engine/CalculationTraceText.h"
+#include "engine/CalculationTrace.h"
 #include "engine/FloorModel.h"
 #include "engine/RoomCalculation.h"
 
@@ -36,16 +36,18 @@ void BM_NcalcRa(benchmark::State& state) {
 }
 BENCHMARK(BM_NcalcRa)->Unit(benchmark::kMicrosecond);
 
-// What the open "Rechenweg" window costs after each recalculation in the
-// editor: the project copied and the room recalculated with the trace.
-void BM_TraceRoomOnCopy(benchmark::State& state) {
+// The room editor's calculation with its trace attached, as the editor runs
+// it for the "Rechenweg" window; BM_NcalcRa is the same without the trace.
+void BM_NcalcRaTraced(benchmark::State& state) {
     auto p = Filled();
     for (auto _ : state) {
-        CalculationTrace t = TraceRoomOnCopy(*p, 2500, Language::German);
+        CalculationTrace t;
+        RoomCalcOutcome o = NcalcRaTraced(*p, 2500, Language::German, t);
         benchmark::DoNotOptimize(t.records.data());
+        benchmark::DoNotOptimize(o);
     }
 }
-BENCHMARK(BM_TraceRoomOnCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NcalcRaTraced)->Unit(benchmark::kMicrosecond);
 
 void BM_POFB(benchmark::State& state) {
     auto p = std::make_unique<Project>();

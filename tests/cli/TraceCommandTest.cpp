@@ -144,12 +144,17 @@ TEST_F(TraceCommand, ExplainsTheNumbersCalcPrintsForEveryRoomOfRandomProjects) {
         ASSERT_EQ(calc.status, 0) << calc.err;
         const Json c = Json::parse(calc.out);
         ASSERT_EQ(c["rooms"].size(), 12u);
+        int traced = 0;
         for (const Json& room : c["rooms"]) {
+            // A room the calculation left without output is no longer present: nothing to trace.
+            if (room["Qsup"] == 0 && room["Qd"] == 0 && room["Ltl"] == 0 && room["BemR"] == "") continue;
+            ++traced;
             const std::string R = std::to_string(room["R"].get<int>());
             const qem::testing::CliRun t = Cli("trace '" + p->filePath + "' --room " + R);
             ASSERT_EQ(t.status, 0) << t.err;
             EXPECT_GT(ExpectTraceEndsAsCalc(Json::parse(t.out), room), 6) << "seed " << seed << " room " << R;
         }
+        EXPECT_GT(traced, 6) << "seed " << seed;
     }
 }
 
