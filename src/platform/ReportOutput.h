@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 
 class QPrinter;
 class QPrintPreviewDialog;

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 
 class QFont;
 class QPainter;

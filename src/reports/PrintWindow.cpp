@@ -6,32 +6,21 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTimer>
 
 #include "engine/Presetting.h"
 #include "files/FileIO.h"
 #include "platform/ActivationRefresh.h"
+#include "platform/InputFields.h"
 #include "platform/QtText.h"
 #include "platform/ReportOutput.h"
 #include "platform/ReportPainter.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
 using report::ReportPart;
 
 namespace {
-
-// The room range lives for the run of the program, across openings of the window.
-struct RoomRange {
-    int16_t from = 0, to = 0;
-};
-
-RoomRange& KeptRange() {
-    static RoomRange range;
-    return range;
-}
 
 int MarkIndex(ReportPart part) {
     switch (part) {
@@ -94,9 +83,9 @@ PrintWindow::PrintWindow(Workspace& ws, Platform& platform, const QPrinter& chos
         box->installEventFilter(this);
     }
     connect(from_, &QLineEdit::textEdited, this,
-            [](const QString& t) { KeptRange().from = report::RangeBoxValue(FromQ(t), KeptRange().from); });
+            [this](const QString& t) { ws_.session.printFrom = report::RangeBoxValue(FromQ(t), ws_.session.printFrom); });
     connect(to_, &QLineEdit::textEdited, this,
-            [](const QString& t) { KeptRange().to = report::RangeBoxValue(FromQ(t), KeptRange().to); });
+            [this](const QString& t) { ws_.session.printTo = report::RangeBoxValue(FromQ(t), ws_.session.printTo); });
     grid->addWidget(fromLabel_, 0, 4);
     grid->addWidget(toLabel_, 0, 5);
     grid->addWidget(from_, 1, 4, Qt::AlignTop);
@@ -114,9 +103,9 @@ PrintWindow::PrintWindow(Workspace& ws, Platform& platform, const QPrinter& chos
     // Wide enough for the refusal reasons on one or two lines.
     resize(TwipsToPixels(11000), sizeHint().height());
 
-    ScreenFrame::attach(this, "print",
+    ScreenFrame::attach(this, ws_.session, "print",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Administration); },
+                         .help = HelpTopic::Administration,
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();
@@ -157,8 +146,8 @@ void PrintWindow::refresh() {
 }
 
 void PrintWindow::showRange() {
-    from_->setText(ToQ(report::RangeBoxText(KeptRange().from, 1)));
-    to_->setText(ToQ(report::RangeBoxText(KeptRange().to, kMaxRoom)));
+    from_->setText(ToQ(report::RangeBoxText(ws_.session.printFrom, 1)));
+    to_->setText(ToQ(report::RangeBoxText(ws_.session.printTo, kMaxRoom)));
 }
 
 report::PrintOutcome PrintWindow::run(ReportPart part) {
@@ -167,13 +156,13 @@ report::PrintOutcome PrintWindow::run(ReportPart part) {
     ctx.setup = report::PageSetupFromSettings(ws_.settings);
     ctx.lang = lang();
     ctx.printDate = printDate_;
-    ctx.fromRoom = report::RangeBoxRoom(KeptRange().from, 1);
-    ctx.toRoom = report::RangeBoxRoom(KeptRange().to, kMaxRoom);
+    ctx.fromRoom = report::RangeBoxRoom(ws_.session.printFrom, 1);
+    ctx.toRoom = report::RangeBoxRoom(ws_.session.printTo, kMaxRoom);
     ctx.presetting = [](const Project& p, int R, int g) { return VOREIN(p, R, g); };
     report::PrintOutcome out = report::PrintReports(part, ctx);
     if (part == ReportPart::Details || part == ReportPart::Labels || part == ReportPart::All) {
-        KeptRange().from = ctx.fromRoom;
-        KeptRange().to = ctx.toRoom;
+        ws_.session.printFrom = ctx.fromRoom;
+        ws_.session.printTo = ctx.toRoom;
         showRange();
     }
     for (const std::string& failure : out.failures) platform_.message(failure, "", Icon::Critical);
@@ -239,8 +228,7 @@ void PrintWindow::savePdf(ReportPart part) {
 bool PrintWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
-            // After the click that gave the focus, so the click does not undo the selection.
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+            SelectAllSoon(edit);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,18 +9,11 @@
 
 #include "core/Language.h"
 #include "core/Project.h"
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 
 namespace qem {
 
 inline constexpr int kHelpLines = 380;
-
-enum class HelpTopic {
-    Info,            // main window, object texts
-    Administration,  // settings, catalogue and valve editors, print screen
-    Basics,          // design basics
-    Rooms,           // room editor, overview, comparison, building summary
-};
 
 // "1_Info.hlp" / "1 Info.hlp" and so on, without a folder.
 std::string HelpFileName(HelpTopic topic, Language lang);

@@ -108,7 +108,6 @@ class BasicsScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        ScreenFrame::forgetPlaces();
         QLocale::setDefault(QLocale::c());
     }
 

@@ -16,7 +16,7 @@
 #include "engine/Presetting.h"
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 #include "reports/Reports.h"
 
 namespace qem {

@@ -17,13 +17,14 @@
 #include <optional>
 
 #include "ScriptedPlatform.h"
-#include "core/MainWindow.h"
+#include "shell/MainWindow.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsScreen.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
 #include "platform/ScreenFrame.h"
+#include "platform/ScreenRegistry.h"
 #include "texts/HelpViewer.h"
 #include "texts/ObjectTextsScreen.h"
 
@@ -41,21 +42,18 @@ struct Shell {
     ScriptedPlatform platform{folder};
     std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
     std::unique_ptr<MainWindow> window;
-
-    QPointer<QWidget> objectTexts, settingsScreen;
+    std::unique_ptr<ScreenRegistry> screens;
 
     explicit Shell(int16_t language = 0) {
         UserSettings s = DefaultUserSettings();
         s.language = language;
         WriteSettingsFile(s, path("Userf.txt"));
         window = std::make_unique<MainWindow>(*ws, platform);
-        // As the program wires them.
-        window->setScreenOpener(MenuId::Object, [this] {
-            ScreenFrame::showSingle(objectTexts, [this] { return new ObjectTextsScreen(*ws); });
-        });
-        window->setScreenOpener(MenuId::ProgramUse, [this] {
-            ScreenFrame::showSingle(settingsScreen, [this] { return new SettingsScreen(ws->settings, platform); });
-        });
+        // Two of the program's screens, registered as the program does.
+        screens = std::make_unique<ScreenRegistry>(ws->session);
+        screens->add(ScreenId::ObjectTexts, {.create = [this] { return new ObjectTextsScreen(*ws); }});
+        screens->add(ScreenId::Settings, {.create = [this] { return new SettingsScreen(*ws, platform); }});
+        window->updateEntryStates();
     }
     std::string path(const std::string& name) const { return folder + "/" + name; }
     bool start(const std::string& commandLine = "") { return window->startUp(commandLine); }
@@ -305,7 +303,7 @@ private slots:
             QPointer<QWidget> screen;
             QLineEdit* field = nullptr;
             if (c.settings) {
-                auto* w = new SettingsScreen(s.ws->settings, s.platform);
+                auto* w = new SettingsScreen(*s.ws, s.platform);
                 w->setAttribute(Qt::WA_DeleteOnClose);
                 field = w->authorBox(0);
                 screen = w;
@@ -316,14 +314,14 @@ private slots:
             }
             screen->show();
             QTest::keyClick(field, Qt::Key_F1);
-            QVERIFY(HelpDesk::helpViewer());
-            QCOMPARE(HelpDesk::currentFile(), s.path(c.helpFile));
-            HelpViewer* viewer = HelpDesk::helpViewer();
+            QVERIFY(s.window->helpDesk().helpViewer());
+            QCOMPARE(s.window->helpDesk().currentFile(), s.path(c.helpFile));
+            HelpViewer* viewer = s.window->helpDesk().helpViewer();
             QTest::keyClick(viewer->findChild<QPlainTextEdit*>(), Qt::Key_Escape);
             QVERIFY(!viewer->isVisible());
             QTest::keyClick(field, Qt::Key_Escape);
             QVERIFY(!screen || !screen->isVisible());
-            HelpDesk::closeAll();
+            s.window->helpDesk().closeAll();
         }
     }
 
@@ -676,8 +674,8 @@ private slots:
             for (int i = 0; i < 10; ++i) out << "\r\n";
             for (int i = 1; i <= 500; ++i) out << "Zeile " << i << "\r\n";
         }
-        HelpDesk::showTopic(HelpTopic::Info);
-        HelpViewer* v = HelpDesk::helpViewer();
+        s.window->helpDesk().showTopic(HelpTopic::Info);
+        HelpViewer* v = s.window->helpDesk().helpViewer();
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), ToQ("QEM-54      Hilfe      " + s.path("1_Info.hlp")));
         const QStringList shown = v->shownText().split('\n');
@@ -687,7 +685,7 @@ private slots:
         QVERIFY(!v->shownText().contains("Zeile 370"));
         v->toggleZoom();
         QCOMPARE(v->fontSize(), 10);
-        HelpDesk::closeAll();
+        s.window->helpDesk().closeAll();
     }
 };
 

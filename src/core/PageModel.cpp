@@ -1,4 +1,4 @@
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 
 #include <utility>
 

@@ -5,19 +5,21 @@
 // the rules of core/Shell.h; this class puts them on screen and talks to the
 // platform.
 //
-// Screens of other subsystems hook in with setScreenOpener() (the program
-// sets them, so core/ never reaches up into their folders); an entry without
-// an opener stays disabled.
+// Menu entries that open a screen name it in the action table and open it
+// through the workspace session, that is through the application's screen
+// registry; an entry whose screen is not registered stays disabled.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/Project.h"
 #include "core/Shell.h"
 #include "platform/Platform.h"
+#include "texts/HelpViewer.h"
 
 class QAction;
 class QLabel;
@@ -29,6 +31,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(Workspace& ws, Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up after the window is created: settings, clipboard hand-over,
     // command line, else the offer to recover a newer autosave. Settings that
@@ -57,11 +60,12 @@ public:
     void applyLanguage();
     void refreshSummary();
     void setComparisonAllowed(bool allowed);
-    void setScreenOpener(MenuId id, std::function<void()> opener);
+    // Enables the entries whose screens are registered; run again after registering.
+    void updateEntryStates();
 
     // The printer chosen before the reports window opens.
-    using ReportsOpener = std::function<void(QPrinter&)>;
-    void setReportsOpener(ReportsOpener opener);
+    const QPrinter& chosenPrinter() const { return *printer_; }
+    HelpDesk& helpDesk() { return help_; }
 
     QAction* action(MenuId id) const;
     QMenu* menu(MenuId id) const;
@@ -74,6 +78,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The captions, the summary rows, the file-info line and the help hint.
+    void buildSummary();
     Language lang() const;
     std::string hhmm();
     std::string today();
@@ -85,7 +91,6 @@ private:
     void showLoaded(const std::string& name);
     void offerRecovery();
     void writeAutosave();
-    void updateEntryStates();
     // Shows an open dialog of a kind at the dialog path; false on cancel.
     bool chooseFile(OpenKind kind);
     void reportFailure(const std::string& message);
@@ -97,8 +102,8 @@ private:
     bool comparisonAllowed_ = false;
     std::map<MenuId, QAction*> actions_;
     std::map<MenuId, QMenu*> menus_;
-    std::map<MenuId, std::function<void()>> openers_;
-    ReportsOpener reportsOpener_;
+    HelpDesk help_;
+    std::unique_ptr<QPrinter> printer_;
     std::map<std::string, QLabel*> labels_;
     std::map<std::string, QLabel*> values_;
     QLabel* fileInfo_ = nullptr;

@@ -1,4 +1,4 @@
-#include "core/Recovery.h"
+#include "shell/Recovery.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "core/MainWindow.h"
+#include "shell/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include <QPrinterInfo>
 
 #include "core/Format.h"
-#include "core/Recovery.h"
+#include "shell/Recovery.h"
 #include "files/CatalogueFile.h"
 #include "files/ImportFile.h"
 #include "files/ProjectFile.h"
@@ -20,7 +20,6 @@
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -46,8 +45,7 @@ const SummaryRow kRows[] = {
 }  // namespace
 
 MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
-    : QMainWindow(parent), ws_(ws), platform_(platform) {
-    HelpDesk::configure(platform_, ws_.settings);
+    : QMainWindow(parent), ws_(ws), platform_(platform), help_(platform, ws), printer_(std::make_unique<QPrinter>()) {
 
     QMenu* current = nullptr;
     for (const MenuEntry& e : MainMenu()) {
@@ -77,14 +75,26 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     connect(action(MenuId::Print), &QAction::triggered, this, &MainWindow::printReports);
     connect(action(MenuId::Exit), &QAction::triggered, this, &MainWindow::close);
     connect(action(MenuId::Manual), &QAction::triggered, this, &MainWindow::openManual);
-    for (MenuId id : {MenuId::Object, MenuId::Basics, MenuId::Comparison, MenuId::Rooms, MenuId::Building,
-                      MenuId::ProgramUse, MenuId::Radiators, MenuId::Valve}) {
-        connect(action(id), &QAction::triggered, this, [this, id] {
-            auto it = openers_.find(id);
-            if (it != openers_.end() && it->second) it->second();
+    for (const MenuEntry& e : MainMenu()) {
+        if (e.opens == ScreenId::None || e.id == MenuId::Print) continue;
+        connect(action(e.id), &QAction::triggered, this, [this, id = e.id] {
+            ws_.session.open(ScreenOfEntry(id, ws_.project, ws_.session.canOpen(ScreenId::RoomOverview)));
         });
     }
 
+    buildSummary();
+
+    updateEntryStates();
+    applyLanguage();
+    // Sized to its content in the wider of the two languages, at least the usual start size.
+    adjustSize();
+    resize(std::max(width(), 720), std::max(height(), 420));
+    // Escape acts like exit whenever the window is active and no menu is open.
+    ScreenFrame::attach(this, ws_.session, "main", {.applyLanguage = [this] { applyLanguage(); },
+                                       .help = HelpTopic::Info});
+}
+
+void MainWindow::buildSummary() {
     auto* central = new QWidget(this);
     auto* grid = new QGridLayout(central);
     auto addLabel = [&](const std::string& key, int row, int col, int span = 1, bool bold = false) {
@@ -124,16 +134,9 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     addLabel("helpHint", row++, 0, 2);
     grid->setColumnStretch(1, 1);
     setCentralWidget(central);
-
-    updateEntryStates();
-    applyLanguage();
-    // Sized to its content in the wider of the two languages, at least the usual start size.
-    adjustSize();
-    resize(std::max(width(), 720), std::max(height(), 420));
-    // Escape acts like exit whenever the window is active and no menu is open.
-    ScreenFrame::attach(this, "main", {.applyLanguage = [this] { applyLanguage(); },
-                                       .help = [] { HelpDesk::showTopic(HelpTopic::Info); }});
 }
+
+MainWindow::~MainWindow() = default;
 
 Language MainWindow::lang() const { return LanguageFromSetting(ws_.settings.language); }
 
@@ -257,11 +260,11 @@ void MainWindow::refreshSummary() {
 
 void MainWindow::updateEntryStates() {
     action(MenuId::OpenCatalogueB)->setEnabled(!ws_.project.catalogA.fabrikat.empty());
-    for (MenuId id : {MenuId::Object, MenuId::Basics, MenuId::Rooms, MenuId::Building, MenuId::ProgramUse,
-                      MenuId::Radiators, MenuId::Valve})
-        action(id)->setEnabled(openers_.count(id) > 0);
-    action(MenuId::Comparison)->setEnabled(comparisonAllowed_ && openers_.count(MenuId::Comparison) > 0);
-    action(MenuId::Print)->setEnabled(static_cast<bool>(reportsOpener_));
+    for (const MenuEntry& e : MainMenu()) {
+        if (e.opens == ScreenId::None) continue;
+        const bool allowed = e.id != MenuId::Comparison || comparisonAllowed_;
+        action(e.id)->setEnabled(allowed && ws_.session.canOpen(e.opens));
+    }
 }
 
 void MainWindow::setComparisonAllowed(bool allowed) {
@@ -269,18 +272,8 @@ void MainWindow::setComparisonAllowed(bool allowed) {
     updateEntryStates();
 }
 
-void MainWindow::setScreenOpener(MenuId id, std::function<void()> opener) {
-    openers_[id] = std::move(opener);
-    updateEntryStates();
-}
-
-void MainWindow::setReportsOpener(ReportsOpener opener) {
-    reportsOpener_ = std::move(opener);
-    updateEntryStates();
-}
-
 void MainWindow::closeOtherWindows() {
-    HelpDesk::closeAll();
+    help_.closeAll();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isWindow() && w->isVisible() && !w->inherits("QMenu")) w->close();
     }
@@ -421,12 +414,13 @@ void MainWindow::saveProjectAs() {
 }
 
 void MainWindow::printReports() {
-    if (!reportsOpener_) return;
-    QPrinter printer;
+    if (!ws_.session.canOpen(ScreenId::Reports)) return;
+    auto printer = std::make_unique<QPrinter>();
     // Without any installed printer the dialog has nothing to offer; the reports
     // window then says so and offers a PDF copy instead.
-    if (!QPrinterInfo::availablePrinters().isEmpty() && !platform_.choosePrinter(printer)) return;
-    reportsOpener_(printer);
+    if (!QPrinterInfo::availablePrinters().isEmpty() && !platform_.choosePrinter(*printer)) return;
+    printer_ = std::move(printer);
+    ws_.session.open(ScreenId::Reports);
 }
 
 void MainWindow::openManual() {
@@ -438,7 +432,7 @@ void MainWindow::openManual() {
     r.filterIndex = 0;
     const std::optional<std::string> chosen = platform_.openFile(r);
     if (!chosen) return;
-    HelpDesk::showFile(*chosen);
+    help_.showFile(*chosen);
 }
 
 void MainWindow::autosaveCheck() {
