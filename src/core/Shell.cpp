@@ -67,7 +67,7 @@ const std::vector<ActionEntry>& ActionTable() {
         {MenuId::Trace, P::ScreenKey, "", "", "F3"},
         {MenuId::Close, P::ScreenKey, "", "", "Esc"},
         {MenuId::Undo, P::ScreenKey, "", "", "Ctrl+Z"},
-        {MenuId::Redo, P::ScreenKey, "", "", "Ctrl+Y, Ctrl+Shift+Z"},
+        {MenuId::Redo, P::ScreenKey, "", "", "Ctrl+Y; Ctrl+Shift+Z"},
     };
     return table;
 }

@@ -53,7 +53,7 @@ struct ActionEntry {
     MenuId id;
     ActionPlace place;
     std::string_view de, fr;   // "&" marks the access key; empty for keys
-    std::string_view shortcut; // "Ctrl+N", "F1", "Ctrl+Y, Ctrl+Shift+Z" (alternatives) or empty
+    std::string_view shortcut; // "Ctrl+N", "F1", "Ctrl+Y; Ctrl+Shift+Z" (alternatives) or empty
     bool separatorAfter = false;
     // The screen the entry opens; None when it runs its own handler.
     ScreenId opens = ScreenId::None;

@@ -189,7 +189,7 @@ TEST(Menu, ScreenKeysAreBoundOnce) {
         if (a.shortcut.empty()) continue;
         std::string_view rest = a.shortcut;
         while (!rest.empty()) {
-            const std::size_t comma = rest.find(", ");
+            const std::size_t comma = rest.find("; ");
             keys.push_back(rest.substr(0, comma));
             rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 2);
         }
