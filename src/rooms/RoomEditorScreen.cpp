@@ -363,7 +363,8 @@ bool RoomEditorScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RoomEditorScreen::pickForFocusedField() {
-    auto it = fieldOf_.find(QApplication::focusWidget());
+    // The window's own focus field: the application's is none while another window is active.
+    auto it = fieldOf_.find(focusWidget());
     if (it != fieldOf_.end() && OpensPicker(it->second.field)) openPicker(it->second);
 }
 

@@ -123,7 +123,7 @@ private slots:
             QCOMPARE(after, c.writtenAtStart ? SettingsFileBytes(DefaultUserSettings()) : *c.file);
             // Saving the settings replaces the damaged file.
             s.ws->settings.language = 1;
-            SettingsScreen screen(s.ws->settings, s.platform);
+            SettingsScreen screen(*s.ws, s.platform);
             screen.save();
             UserSettings read;
             QVERIFY(ReadSettingsFile(read, s.path("Userf.txt")).ok);
@@ -564,7 +564,7 @@ private slots:
         UserSettings& set = s.ws->settings;
         set.reserved = {"frei 1", "frei 2"};
         set.marginTop = 3;
-        SettingsScreen screen(set, s.platform);
+        SettingsScreen screen(*s.ws, s.platform);
         // The rules act when a field is left, and the field then shows what was stored.
         struct Typed {
             QLineEdit* box;
@@ -616,7 +616,7 @@ private slots:
         screen.close();  // closing applies the language
         QCOMPARE(set.language, int16_t(1));
 
-        SettingsScreen again(set, s.platform);
+        SettingsScreen again(*s.ws, s.platform);
         again.save();
         QCOMPARE(again.messageLine(), ToQ(s.path("Userf.txt") + " enregistré"));
         UserSettings read;
