@@ -2,29 +2,12 @@
 
 #include <string>
 
+#include "PipeBasics.h"
 #include "basics/BasicsCheck.h"
 #include "engine/RoomCalculation.h"
 
 namespace qem::testsupport {
 namespace {
-
-void FillPipeBasics(Basics& b) {
-    b = Basics{};
-    b.Di = 16;
-    b.De = 20;
-    b.LamR = 0.35f;
-    b.k = 0.007f;
-    b.Su = 45;
-    b.LamU = 1.2f;
-    b.rho = 1000;
-    b.c = 4190;
-    b.eta = 0.0006f;
-    b.kvs2 = 2;
-    b.kvs3 = 2;
-    b.dp = 25000;
-    b.Fa0 = 1;
-    b.Faq = 0.5f;
-}
 
 void FillValve(PresettingValve& v) {
     v.fabrikat = "Bench valve";

@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "core/PlainDecimal.h"
 #include "core/FormatAppend.h"
 
 #include <algorithm>
@@ -322,6 +323,10 @@ NumberRead ReadDecimal(std::string_view t, double& value) {
     // from_chars ignores the process locale (Qt sets LC_NUMERIC from the
     // environment), so "1.5" reads the same under a German locale.
     if (t[0] == '+') t.remove_prefix(1);
+    if (PlainDecimal plain; exponent == std::string_view::npos && ReadPlainDecimal(t, 15, plain)) {
+        value = PlainDecimalAsDouble(plain);
+        return NumberRead::Ok;
+    }
     double v = 0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {

@@ -1,12 +1,22 @@
 #include "engine/FloorModel.h"
 
 #include "core/Arithmetic.h"
+#include "engine/FormedOnce.h"
 
 namespace qem {
 
 namespace {
 constexpr double kSurface = 1 / 10.8;  // W/m²K of the heat transfer at the floor surface, inverted
+
+// Pipe wall against the reference pipe (0.35 W/mK, 2 mm wall): the basics'
+// pipe alone decides it.
+double PipeTerm(const Basics& b) {
+    thread_local constinit FormedOnce<double, 3> kept;
+    return kept.get({InputBits(b.LamR), InputBits(b.De), InputBits(b.Di)}, [&] {
+        return Div(0.5, b.LamR) * Log(Div(b.De, b.Di)) - (0.5 / 0.35) * Log(Div(b.De, b.De - 4.0));
+    });
 }
+}  // namespace
 
 float POFB(const Basics& b, int16_t& W, float dT, float R, PofbTerms* terms) {
     if (W < 0) W = 0;
@@ -21,9 +31,7 @@ float POFB(const Basics& b, int16_t& W, float dT, float R, PofbTerms* terms) {
     const double factors = aB * Pow(aT, mT) * Pow(aU, mU) * Pow(aD, mD);
     float B = 0;
     if (!(b.LamR == 0 || b.Di == 0 || b.De <= 4)) {
-        // Pipe wall against the reference pipe (0.35 W/mK, 2 mm wall).
-        const double pipe =
-            Div(0.5, b.LamR) * Log(Div(b.De, b.Di)) - (0.5 / 0.35) * Log(Div(b.De, b.De - 4.0));
+        const double pipe = PipeTerm(b);
         B = ToSingle(Div(1.0, 1 / 6.7 + (1.1 / 3.14159) * factors * T * pipe));
     }
     float q = ToSingle(B * factors * dT);
