@@ -8,7 +8,7 @@
 namespace qem::cli {
 namespace {
 
-constexpr std::size_t kSpillAt = 1 << 20;
+constexpr std::size_t kBufferSize = 1 << 20;
 
 // The length of the valid UTF-8 sequence starting at s[i], 0 when it is not one
 // (overlong forms, surrogates and code points past U+10FFFF are not).
@@ -79,7 +79,7 @@ public:
     std::string_view of(float v) {
         uint32_t bits;
         std::memcpy(&bits, &v, sizeof bits);
-        Entry& e = entries_[(bits ^ (bits >> 13)) % entries_.size()];
+        Entry& e = entries_[(bits * 2654435761u) >> 19];
         if (!e.used || e.bits != bits) {
             const double d = SingleAsDouble(v);
             char* end = nlohmann::detail::to_chars(e.text.data(), e.text.data() + e.text.size(), d);
@@ -97,29 +97,39 @@ private:
         uint8_t length = 0;
         std::array<char, 40> text{};
     };
-    std::array<Entry, 4096> entries_{};
+    std::array<Entry, 8192> entries_{};  // indexed by the top 13 bits of a hash
 };
 
 
 JsonWriter::JsonWriter(std::ostream& out) : out_(out), singles_(std::make_unique<SingleTexts>()) {
-    buffer_.reserve(kSpillAt + 4096);
+    buffer_ = std::make_unique<char[]>(kBufferSize);
+    at_ = buffer_.get();
+    end_ = at_ + kBufferSize;
 }
 
 JsonWriter::~JsonWriter() { spill(); }
 
-void JsonWriter::spill() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+void JsonWriter::spill(std::size_t need) {
+    out_.write(buffer_.get(), at_ - buffer_.get());
+    at_ = buffer_.get();
+    if (need > static_cast<std::size_t>(end_ - at_)) {
+        buffer_ = std::make_unique<char[]>(need);
+        at_ = buffer_.get();
+        end_ = at_ + need;
+    }
+}
+
+void JsonWriter::put(std::string_view s) {
+    char* at = room(s.size());
+    std::memcpy(at, s.data(), s.size());
+    at_ = at + s.size();
 }
 
 void JsonWriter::newLine(std::size_t depth) {
-    // A line end and the indent of `depth` levels in one piece.
-    static const std::string kLines = '\n' + std::string(64, ' ');
-    const std::size_t n = 1 + depth * 2;
-    if (n <= kLines.size())
-        buffer_.append(kLines, 0, n);
-    else
-        buffer_.append(1, '\n').append(depth * 2, ' ');
+    char* at = room(1 + depth * 2);
+    *at++ = '\n';
+    std::memset(at, ' ', depth * 2);
+    at_ = at + depth * 2;
 }
 
 void JsonWriter::beforeValue() {
@@ -129,26 +139,32 @@ void JsonWriter::beforeValue() {
     }
     if (levels_.empty()) return;
     Level& l = levels_.back();
-    if (!l.empty) buffer_ += ',';
+    if (!l.empty) *room(1) = ',', ++at_;
     l.empty = false;
     newLine(levels_.size());
 }
 
 void JsonWriter::key(std::string_view name) {
     Level& l = levels_.back();
-    if (!l.empty) buffer_ += ',';
+    const std::size_t indent = levels_.size() * 2;
+    char* at = room(indent + name.size() + 6);
+    if (!l.empty) *at++ = ',';
     l.empty = false;
-    newLine(levels_.size());
+    *at++ = '\n';
+    std::memset(at, ' ', indent);
+    at += indent;
     // Member names are the program's own plain ASCII words: nothing to escape.
-    buffer_ += '"';
-    buffer_.append(name);
-    buffer_.append("\": ", 3);
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    std::memcpy(at, "\": ", 3);
+    at_ = at + 3;
     afterKey_ = true;
 }
 
 void JsonWriter::beginObject() {
     beforeValue();
-    buffer_ += '{';
+    *room(1) = '{', ++at_;
     levels_.push_back({true, true});
 }
 
@@ -156,13 +172,12 @@ void JsonWriter::endObject() {
     const bool empty = levels_.back().empty;
     levels_.pop_back();
     if (!empty) newLine(levels_.size());
-    buffer_ += '}';
-    if (buffer_.size() >= kSpillAt) spill();
+    *room(1) = '}', ++at_;
 }
 
 void JsonWriter::beginArray() {
     beforeValue();
-    buffer_ += '[';
+    *room(1) = '[', ++at_;
     levels_.push_back({false, true});
 }
 
@@ -170,7 +185,7 @@ void JsonWriter::endArray() {
     const bool empty = levels_.back().empty;
     levels_.pop_back();
     if (!empty) newLine(levels_.size());
-    buffer_ += ']';
+    *room(1) = ']', ++at_;
 }
 
 void JsonWriter::text(std::string_view s) {
@@ -179,12 +194,14 @@ void JsonWriter::text(std::string_view s) {
 }
 
 void JsonWriter::quoted(std::string_view s) {
-    const std::size_t start = buffer_.size();
-    buffer_ += '"';
-    std::size_t plainFrom = 0;
+    // An escape is at most six characters for one.
+    char* const start = room(2 + 6 * s.size());
+    char* at = start;
+    *at++ = '"';
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            *at++ = static_cast<char>(c);
             ++i;
             continue;
         }
@@ -192,56 +209,58 @@ void JsonWriter::quoted(std::string_view s) {
             const std::size_t n = Utf8Sequence(s, i);
             if (n == 0) {
                 // Not UTF-8: the library's own replacement, for the whole text.
-                buffer_.resize(start);
-                buffer_ += nlohmann::ordered_json(std::string(s)).dump(-1, ' ', false,
-                                                                       nlohmann::ordered_json::error_handler_t::replace);
+                at_ = start;
+                put(nlohmann::ordered_json(std::string(s)).dump(-1, ' ', false,
+                                                                nlohmann::ordered_json::error_handler_t::replace));
                 return;
             }
+            std::memcpy(at, s.data() + i, n);
+            at += n;
             i += n;
             continue;
         }
-        buffer_.append(s.data() + plainFrom, i - plainFrom);
+        *at++ = '\\';
         switch (c) {
-            case '"': buffer_ += "\\\""; break;
-            case '\\': buffer_ += "\\\\"; break;
-            case '\b': buffer_ += "\\b"; break;
-            case '\f': buffer_ += "\\f"; break;
-            case '\n': buffer_ += "\\n"; break;
-            case '\r': buffer_ += "\\r"; break;
-            case '\t': buffer_ += "\\t"; break;
+            case '"': *at++ = '"'; break;
+            case '\\': *at++ = '\\'; break;
+            case '\b': *at++ = 'b'; break;
+            case '\f': *at++ = 'f'; break;
+            case '\n': *at++ = 'n'; break;
+            case '\r': *at++ = 'r'; break;
+            case '\t': *at++ = 't'; break;
             default: {
                 static constexpr char kHex[] = "0123456789abcdef";
-                const char esc[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
-                buffer_.append(esc, sizeof esc);
+                const char esc[] = {'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+                std::memcpy(at, esc, sizeof esc);
+                at += sizeof esc;
             }
         }
-        plainFrom = ++i;
+        ++i;
     }
-    buffer_.append(s.data() + plainFrom, s.size() - plainFrom);
-    buffer_ += '"';
+    *at++ = '"';
+    at_ = at;
 }
 
 void JsonWriter::integer(long v) {
     beforeValue();
-    char digits[24];
-    const auto res = std::to_chars(digits, digits + sizeof digits, v);
-    buffer_.append(digits, res.ptr);
+    char* at = room(24);
+    at_ = std::to_chars(at, at + 24, v).ptr;
 }
 
 void JsonWriter::single(float v) {
     if (!std::isfinite(v)) return null();
     beforeValue();
-    buffer_.append(singles_->of(v));
+    put(singles_->of(v));
 }
 
 void JsonWriter::flag(bool f) {
     beforeValue();
-    buffer_ += f ? "true" : "false";
+    put(f ? "true" : "false");
 }
 
 void JsonWriter::null() {
     beforeValue();
-    buffer_ += "null";
+    put("null");
 }
 
 void JsonWriter::json(const nlohmann::ordered_json& value) {
@@ -249,18 +268,19 @@ void JsonWriter::json(const nlohmann::ordered_json& value) {
     // Every line of the dump after the first carries the outer indent; texts
     // hold no raw line ends (they are escaped), so each one is a line of the layout.
     const std::string dumped = value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string_view text = dumped;
     const std::size_t depth = levels_.size();
     std::size_t from = 0;
-    for (std::size_t nl = dumped.find('\n'); nl != std::string::npos; nl = dumped.find('\n', from)) {
-        buffer_.append(dumped, from, nl - from);
+    for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n', from)) {
+        put(text.substr(from, nl - from));
         newLine(depth);
         from = nl + 1;
     }
-    buffer_.append(dumped, from, std::string::npos);
+    put(text.substr(from));
 }
 
 void JsonWriter::finish() {
-    buffer_ += '\n';
+    put("\n");
     spill();
 }
 

@@ -59,14 +59,22 @@ private:
     void beforeValue();
     void newLine(std::size_t depth);
     void quoted(std::string_view s);
-    void spill();
+    void put(std::string_view s);
+    // Room for n more characters at at_, the buffer handed on first if needed.
+    char* room(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - at_) < n) spill(n);
+        return at_;
+    }
+    void spill(std::size_t need = 0);
 
     struct Level {
         bool object;
         bool empty;
     };
     std::ostream& out_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
     std::vector<Level> levels_;
     bool afterKey_ = false;
     class SingleTexts;

@@ -302,6 +302,11 @@ std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
 }
 
 NumberRead ReadDecimal(std::string_view t, double& value) {
+    // The common plain form first: it is valid as it stands.
+    if (PlainDecimal plain; ReadPlainDecimal(t, 15, plain)) {
+        value = PlainDecimalAsDouble(plain);
+        return NumberRead::Ok;
+    }
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t digits = 0;
@@ -323,10 +328,6 @@ NumberRead ReadDecimal(std::string_view t, double& value) {
     // from_chars ignores the process locale (Qt sets LC_NUMERIC from the
     // environment), so "1.5" reads the same under a German locale.
     if (t[0] == '+') t.remove_prefix(1);
-    if (PlainDecimal plain; exponent == std::string_view::npos && ReadPlainDecimal(t, 15, plain)) {
-        value = PlainDecimalAsDouble(plain);
-        return NumberRead::Ok;
-    }
     double v = 0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {

@@ -215,6 +215,8 @@ double FieldReader::Number() {
 float FieldReader::Single() {
     bool quoted = false;
     std::string_view t = Field(quoted);
+    // A plain decimal of up to seven digits is a valid number that fits a single.
+    if (PlainDecimal plain; ReadPlainDecimal(TrimBlanks(t), 7, plain)) return PlainDecimalAsFloat(plain);
     return FieldSingle(FieldNumber(t), t);
 }
 
