@@ -77,21 +77,22 @@ int RunCalc(const Args& args) {
     }
 
     ProjectJsonAdditions calc;
-    calc.basics = [&](Json& basics) { basics["checkMessage"] = prepared.checkMessage; };
-    calc.results = [&](Json& results) {
-        results["warnings"] = prepared.summary.warnings;
-        results["errors"] = prepared.summary.errors;
+    calc.basics = [&](JsonWriter& basics) { basics.member("checkMessage", prepared.checkMessage); };
+    calc.results = [&](JsonWriter& results) {
+        results.member("warnings", prepared.summary.warnings);
+        results.member("errors", prepared.summary.errors);
     };
-    calc.room = [&](Json& room, int R) {
+    calc.room = [&](JsonWriter& room, int R) {
         const std::optional<RoomCalcOutcome>* outcome =
             static_cast<std::size_t>(R) < prepared.outcomes.size() && prepared.outcomes[R] ? &prepared.outcomes[R]
                                                                                            : nullptr;
-        room["errorLine"] = outcome ? (*outcome)->errorLine.text : std::string();
-        room["notesLine"] = outcome ? (*outcome)->notesLine.text : std::string();
+        room.member("errorLine", outcome ? (*outcome)->errorLine.text : std::string());
+        room.member("notesLine", outcome ? (*outcome)->notesLine.text : std::string());
+        room.key("arithmeticFailure");
         if (outcome && (*outcome)->arithmeticFailure)
-            room["arithmeticFailure"] = *(*outcome)->arithmeticFailure;
+            room.text(*(*outcome)->arithmeticFailure);
         else
-            room["arithmeticFailure"] = nullptr;
+            room.null();
     };
     if (!request.importFile.empty()) calc.trailing.emplace_back("comparison", ComparisonJson(p));
     WriteProjectJson(std::cout, p, ws->settings.language, prepared.version, calc);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/Format.h"
+#include "core/PlainDecimal.h"
 #include "core/Text.h"
 
 namespace qem::files {
@@ -125,6 +126,7 @@ float FieldSingle(double value, std::string_view text) {
     // Straight from the text to float where possible: no double rounding.
     std::string_view t = TrimBlanks(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (PlainDecimal plain; ReadPlainDecimal(t, 7, plain)) return PlainDecimalAsFloat(plain);
     float f = 0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), f);
     if (res.ec == std::errc() && res.ptr == t.data() + t.size()) return f;
@@ -213,6 +215,8 @@ double FieldReader::Number() {
 float FieldReader::Single() {
     bool quoted = false;
     std::string_view t = Field(quoted);
+    // A plain decimal of up to seven digits is a valid number that fits a single.
+    if (PlainDecimal plain; ReadPlainDecimal(TrimBlanks(t), 7, plain)) return PlainDecimalAsFloat(plain);
     return FieldSingle(FieldNumber(t), t);
 }
 
