@@ -13,6 +13,7 @@
 #include "catalogues/CatalogueEditorScreen.h"
 #include "catalogues/ValveEditorScreen.h"
 #include "core/MainWindow.h"
+#include "files/FileIO.h"
 #include "files/SettingsScreen.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"
@@ -25,6 +26,7 @@
 #include "texts/ObjectTextsScreen.h"
 
 int main(int argc, char* argv[]) {
+    qem::files::IgnoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("qem");
 
