@@ -189,7 +189,7 @@ DialogTexts OpenDialogTexts(OpenKind kind, Language l) {
 }
 
 DialogTexts SaveAsDialogTexts(Language l) {
-    return {std::string(versionLine) + S(Tr(l, "      Speichern unter", "      Enregistrer sous")),
+    return {std::string(versionLine) + S(Tr(l, "      Als PDF-Datei speichern", "      Enregistrer comme fichier PDF")),
             S(Tr(l, "QEM-Dateien  *.dq|*.dq", "Fichiers QEM  *.dq|*.dq")), ""};
 }
 
@@ -205,6 +205,16 @@ Question NoPrinterQuestion(Language l) {
     q.title = std::string(versionLine) + S(Tr(l, "      Drucken", "      Imprimer"));
     q.text = S(Tr(l, "Es ist kein Drucker eingerichtet.  Als PDF-Datei speichern?",
                   "Aucune imprimante n'est installée.  Enregistrer comme fichier PDF?"));
+    q.buttons = Buttons::YesNo;
+    q.defaultAnswer = Answer::No;
+    q.icon = Icon::Question;
+    return q;
+}
+
+Question LosingCharactersQuestion(Language l, const std::string& named) {
+    Question q;
+    q.title = std::string(versionLine) + S(Tr(l, "      Speichern", "      Enregistrer"));
+    q.text = named + "\n\n" + S(Tr(l, "Trotzdem speichern?", "Enregistrer quand même?"));
     q.buttons = Buttons::YesNo;
     q.defaultAnswer = Answer::No;
     q.icon = Icon::Question;
