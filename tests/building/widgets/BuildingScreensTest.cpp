@@ -398,7 +398,7 @@ private slots:
         // The same summary through the PDF button: every word of the page model.
         f.platform.chosenFiles = {f.path("copy")};
         w.savePdf(ReportPart::Summary);
-        QCOMPARE(f.platform.fileRequests.back().title, report::PdfDialogTitle(f.lang()));
+        QCOMPARE(f.platform.fileRequests.back().title, PdfDialogTexts(f.lang()).title);
         QVERIFY(f.platform.fileRequests.back().confirmOverwrite);
         QCOMPARE(w.mark(0)->text(), QString(" ok ok ok"));
         report::ReportContext ctx;
@@ -424,7 +424,7 @@ private slots:
         f.platform.answers = {Answer::No};
         w.print(ReportPart::Details);
         QCOMPARE(static_cast<int>(f.platform.asked.size()), 1);
-        QCOMPARE(f.platform.asked[0].text, report::NoPrinterQuestion(f.lang()));
+        QCOMPARE(f.platform.asked[0].text, NoPrinterQuestion(f.lang()).text);
         QVERIFY(f.platform.fileRequests.empty());
         QCOMPARE(w.mark(1)->text(), QString());
 
