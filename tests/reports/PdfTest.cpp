@@ -48,7 +48,7 @@ TEST_F(PdfOutput, OpensAndHoldsTheReportsWordsOnItsPages) {
     EXPECT_EQ(pages, testing::PagesOf(out.job).size());
 }
 
-std::string Run(const std::string& command) {
+std::string Output(const std::string& command) {
     std::string out;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buf[4096];
@@ -84,25 +84,25 @@ TEST_F(PdfOutput, CarriesItsDocumentInformationAsPdfA) {
             std::ofstream f(path, std::ios::binary);
             f << PdfBytes(out.job, c.info);
         }
-        const std::string info = Run("pdfinfo '" + path + "'");
+        const std::string info = Output("pdfinfo '" + path + "'");
         for (const std::string& line : c.lines) EXPECT_NE(info.find(line + "\n"), std::string::npos) << info;
         EXPECT_EQ(info.find("Author:") != std::string::npos, !c.info.author.empty()) << info;
         EXPECT_NE(info.find("Pages:           " + std::to_string(testing::PagesOf(out.job).size()) + "\n"),
                   std::string::npos);
 
-        const std::string xmp = Run("pdfinfo -meta '" + path + "'");
+        const std::string xmp = Output("pdfinfo -meta '" + path + "'");
         EXPECT_NE(xmp.find("pdfaid:part=\"1\""), std::string::npos) << xmp;
         EXPECT_NE(xmp.find("pdfaid:conformance=\"B\""), std::string::npos) << xmp;
         if (!c.info.author.empty()) EXPECT_NE(xmp.find("<rdf:li>Büro Müller &amp; &lt;Söhne&gt;</rdf:li>"), std::string::npos);
         EXPECT_NE(xmp.find(c.info.subject + "</rdf:li>"), std::string::npos) << xmp;
 
-        const std::string check = Run("qpdf --check '" + path + "' 2>&1");
+        const std::string check = Output("qpdf --check '" + path + "' 2>&1");
         EXPECT_NE(check.find("No syntax or stream encoding errors found"), std::string::npos) << check;
         EXPECT_EQ(check.find("WARNING"), std::string::npos) << check;
         EXPECT_EQ(check.find("exit status"), std::string::npos) << check;
 
         // pdffonts: a header of two lines, then one line per font ending in "emb sub uni ...".
-        std::istringstream fonts(Run("pdffonts '" + path + "'"));
+        std::istringstream fonts(Output("pdffonts '" + path + "'"));
         std::string line;
         int listed = 0;
         for (int i = 0; std::getline(fonts, line); ++i) {
