@@ -189,7 +189,7 @@ DialogTexts OpenDialogTexts(OpenKind kind, Language l) {
 }
 
 DialogTexts SaveAsDialogTexts(Language l) {
-    return {std::string(versionLine) + S(Tr(l, "      Als PDF-Datei speichern", "      Enregistrer comme fichier PDF")),
+    return {std::string(versionLine) + S(Tr(l, "      Speichern unter", "      Enregistrer sous")),
             S(Tr(l, "QEM-Dateien  *.dq|*.dq", "Fichiers QEM  *.dq|*.dq")), ""};
 }
 
@@ -222,7 +222,7 @@ Question LosingCharactersQuestion(Language l, const std::string& named) {
 }
 
 DialogTexts PdfDialogTexts(Language l) {
-    return {std::string(versionLine) + S(Tr(l, "      Speichern unter", "      Enregistrer sous")),
+    return {std::string(versionLine) + S(Tr(l, "      Als PDF-Datei speichern", "      Enregistrer comme fichier PDF")),
             S(Tr(l, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf")), "qem.pdf"};
 }
 

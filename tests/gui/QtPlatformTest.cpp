@@ -95,9 +95,10 @@ private slots:
             r.filter = texts.filter;
             r.initialPath = "/tmp/" + texts.initialName;
             platform.openFile(r);
+            // Qt shows a run of blanks as one.
             const QStringList expected = l == Language::French
-                                             ? QStringList{"Fichiers d'aide  *.hlp,  *.bmp", "Hilfe-Dateien  *.hlp,  *.bmp"}
-                                             : QStringList{"Hilfe-Dateien  *.hlp,  *.bmp", "Fichiers d'aide  *.hlp,  *.bmp"};
+                                             ? QStringList{"Fichiers d'aide *.hlp, *.bmp", "Hilfe-Dateien *.hlp, *.bmp"}
+                                             : QStringList{"Hilfe-Dateien *.hlp, *.bmp", "Fichiers d'aide *.hlp, *.bmp"};
             QCOMPARE(shown, expected);
         }
     }
@@ -106,7 +107,13 @@ private slots:
     // and starts on the current face, weight and size.
     void fontChoiceOffersOnlyTheSizesTheSettingsHold() {
         QtPlatform platform("/tmp", "/tmp");
-        const QString face = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        QString face;
+        for (const QString& family : QFontDatabase::families())
+            if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family)) {
+                face = family;
+                break;
+            }
+        QVERIFY(!face.isEmpty());
         struct Case {
             FontRequest request;
             QStringList sizes;

@@ -450,12 +450,14 @@ private slots:
 
     void previewRendersEveryPage_data() {
         QTest::addColumn<int>("part");
-        QTest::newRow("summary") << static_cast<int>(ReportPart::Summary);
-        QTest::newRow("details") << static_cast<int>(ReportPart::Details);
-        QTest::newRow("all") << static_cast<int>(ReportPart::All);
+        QTest::addColumn<QString>("title");  // like every window: the version line first
+        QTest::newRow("summary") << static_cast<int>(ReportPart::Summary) << "QEM-54      Vorschau - 1 Zus.fassung";
+        QTest::newRow("details") << static_cast<int>(ReportPart::Details) << "QEM-54      Vorschau - 2 Details";
+        QTest::newRow("all") << static_cast<int>(ReportPart::All) << "QEM-54      Vorschau - Drucken alle Teile";
     }
     void previewRendersEveryPage() {
         QFETCH(int, part);
+        QFETCH(QString, title);
         Fixture f;
         f.prepareForPrinting();
         QPrinter chosen;
@@ -464,6 +466,7 @@ private slots:
         w.preview(static_cast<ReportPart>(part));
         auto* dialog = w.findChild<QPrintPreviewDialog*>();
         QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), title);
         auto* view = dialog->findChild<QPrintPreviewWidget*>();
         QVERIFY(view);
         report::ReportContext ctx;
