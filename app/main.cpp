@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <memory>
 
+#include "files/FileIO.h"
 #include "shell/MainWindow.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"
@@ -13,6 +14,7 @@
 #include "shell/ApplicationScreens.h"
 
 int main(int argc, char* argv[]) {
+    qem::files::IgnoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("qem");
 

@@ -72,8 +72,16 @@ int RunCalc(const Args& args) {
     // The saved file and the printed object then agree, object line 35 included.
     FileOutcome saved;
     if (!saveTo.empty()) {
-        p.filePath = saveTo;
-        saved = SaveProjectFile(p, ws->settings, Today());
+        // A file that cannot hold a text is not written: "?" in place of a
+        // character is damage no one asked for.
+        const std::vector<std::string> losing = TextsLosingCharacters(p, prepared.language);
+        if (losing.empty()) {
+            p.filePath = saveTo;
+            saved = SaveProjectFile(p, ws->settings, Today());
+        } else {
+            saved = FileOutcome::Failed("Fehler beim Speichern von " + saveTo + ": " +
+                                        LosingCharactersText(losing, prepared.language));
+        }
     }
 
     ProjectJsonAdditions calc;

@@ -241,7 +241,7 @@ def main():
         '5,"Platte 22 H900",2400,1.33,30,41,8.2,1,0,90,10,40,"Flachheizkörper pro m"',
         '6,"Konvektor K20",1250,1.4,10,12,1.5,1,.1,20,20,50,"Unterflurkonvektor pro m"',
         '7,"Glieder 600/160",95,1.3,50,1.6,.55,.05,.02,60,16,4,"Gliederheizkörper pro Glied"',
-        '8,"Badheizkörper 1200",620,1.25,40,14,7,.6,0,120,3,100,"Handtuchheizkörper pro Stück"',
+        '8,"Badheizk. H1200",620,1.25,40,14,7,.6,0,120,3,100,"Handtuchheizkörper pro Stück"',
     ])
     write_text("V-Muster.txt", ["Muster-Ventil DN15", "1000,100000", "1.2,0",
                                 '"bis kv[m3/h] bzw. m\'[kg/h]","Voreinstellung"']

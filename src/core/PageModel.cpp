@@ -20,6 +20,11 @@ FontSpec PageSetup::font(FontRole role) const {
 // a single, the same value a settings file holding 10.9 gives.
 double UsablePageHeight(float pageHeight) { return static_cast<double>(pageHeight < 1 ? 10.9f : pageHeight); }
 
+std::string DocumentAuthor(const UserSettings& s) {
+    constexpr int kAuthorLine = 6;
+    return Trim(s.authorText[kAuthorLine]);
+}
+
 PageSetup PageSetupFromSettings(const UserSettings& s) {
     PageSetup p;
     p.normal = FontSpec{s.fontName[0], s.fontSize[0], IsSet(s.fontBold[0])};

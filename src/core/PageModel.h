@@ -77,6 +77,18 @@ struct PageSetup {
 double UsablePageHeight(float pageHeight);
 PageSetup PageSetupFromSettings(const UserSettings& s);
 
+// What a PDF copy says about itself (title, author and subject of its
+// document information); the creator is always the program.
+struct DocumentInfo {
+    std::string title;
+    std::string author;
+    std::string subject;
+};
+
+// The author of every document the program writes: the settings' author
+// line ("Verfasser").
+std::string DocumentAuthor(const UserSettings& s);
+
 struct PrintJob {
     PageSetup setup;
     std::vector<Page> pages;

@@ -247,8 +247,18 @@ Question NoPrinterQuestion(Language l) {
     return q;
 }
 
+Question LosingCharactersQuestion(Language l, const std::string& named) {
+    Question q;
+    q.title = std::string(versionLine) + S(Tr(l, "      Speichern", "      Enregistrer"));
+    q.text = named + "\n\n" + S(Tr(l, "Trotzdem speichern?", "Enregistrer quand même?"));
+    q.buttons = Buttons::YesNo;
+    q.defaultAnswer = Answer::No;
+    q.icon = Icon::Question;
+    return q;
+}
+
 DialogTexts PdfDialogTexts(Language l) {
-    return {std::string(versionLine) + S(Tr(l, "      Speichern unter", "      Enregistrer sous")),
+    return {std::string(versionLine) + S(Tr(l, "      Als PDF-Datei speichern", "      Enregistrer comme fichier PDF")),
             S(Tr(l, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf")), "qem.pdf"};
 }
 

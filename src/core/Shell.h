@@ -113,6 +113,9 @@ Question OpenProjectQuestion(Language lang, const std::string& projectName);
 Question ExitQuestion(Language lang, bool unsavedChanges);
 // Printing with no printer set up: save the pages as a PDF file instead?
 Question NoPrinterQuestion(Language lang);
+// Saving a project some of whose texts Windows-1252 cannot hold (`named` says
+// which): save anyway? No is preselected.
+Question LosingCharactersQuestion(Language lang, const std::string& named);
 
 // ---- Autosave -------------------------------------------------------------------
 
@@ -151,7 +154,7 @@ struct DialogTexts {
 DialogTexts OpenDialogTexts(OpenKind kind, Language lang);
 DialogTexts SaveAsDialogTexts(Language lang);
 DialogTexts ManualDialogTexts(Language lang);
-// The save dialog of a print that goes to a PDF file.
+// The save dialog of a PDF file, of reports and help alike.
 DialogTexts PdfDialogTexts(Language lang);
 
 }  // namespace qem

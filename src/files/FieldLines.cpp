@@ -233,16 +233,22 @@ void FieldReader::Skip(int n) {
 
 namespace {
 
-std::string FileText(std::string_view utf8, bool quotedField) {
+std::string FileText(std::string_view utf8, bool quotedField, bool* lossy) {
     std::string t(utf8);
     for (char& c : t) {
         if (c == '\r' || c == '\n') c = ' ';
         if (quotedField && c == '"') c = '\'';
     }
-    return Utf8ToCp1252(t);
+    return Utf8ToCp1252(t, lossy);
 }
 
 }  // namespace
+
+void FieldWriter::Append(std::string_view utf8, bool quotedField) {
+    bool lossy = false;
+    bytes_ += FileText(utf8, quotedField, &lossy);
+    if (lossy && losses_) losses_->push_back(place_);
+}
 
 void FieldWriter::Separator() {
     if (lineOpen_) bytes_ += ',';
@@ -251,7 +257,7 @@ void FieldWriter::Separator() {
 
 FieldWriter& FieldWriter::Line(std::string_view utf8) {
     if (lineOpen_) End();
-    bytes_ += FileText(utf8, false);
+    Append(utf8, false);
     bytes_ += "\r\n";
     return *this;
 }
@@ -259,7 +265,7 @@ FieldWriter& FieldWriter::Line(std::string_view utf8) {
 FieldWriter& FieldWriter::Text(std::string_view utf8) {
     Separator();
     bytes_ += '"';
-    bytes_ += FileText(utf8, true);
+    Append(utf8, true);
     bytes_ += '"';
     return *this;
 }

@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,7 +83,11 @@ bool IsTempOf(const std::string& entry, const std::string& prefix, const std::st
     return entry.compare(0, old.size(), old) == 0 && endsInSixNameChars(old.size());
 }
 
-// Leftovers of earlier saves of this target that were interrupted before their rename.
+// Leftovers of earlier saves of this target that were interrupted before their
+// rename. A save holds a lock on its temporary file until the rename, so a file
+// that cannot be locked belongs to a save still running (another instance of
+// the program) and stays; the lock is held while unlinking, so a save that
+// locks its file just after finds it gone and starts over (see LockedTemp).
 void RemoveLeftovers(const std::string& folder, const std::string& prefix, const std::string& base,
                      const std::string& keep) {
     DIR* dir = ::opendir(folder.c_str());
@@ -90,10 +96,35 @@ void RemoveLeftovers(const std::string& folder, const std::string& prefix, const
         const std::string name = e->d_name;
         if (name == keep || !IsTempOf(name, prefix, base)) continue;
         const std::string full = folder + "/" + name;
+        const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
         struct stat st {};
-        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(full.c_str());
+        ::close(fd);
     }
     ::closedir(dir);
+}
+
+// Creates the temporary file and locks it for the whole save. Between the
+// creation and the lock another save's cleanup may have taken it for a
+// leftover and removed it; a file that has no name any more is given up for a
+// new one.
+int LockedTemp(std::string& tmp) {
+    const std::string pattern = tmp;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) return -errno;
+        struct stat st {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            tmp.assign(name.data());
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -EAGAIN;
 }
 
 struct FdCloser {
@@ -106,6 +137,8 @@ struct FdCloser {
 }  // namespace
 
 void SetWriteChunkForTesting(WriteChunk chunk) { ChunkWriter() = std::move(chunk); }
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::string SystemErrorDescription(int err, bool writing) {
     switch (err) {
@@ -182,11 +215,8 @@ std::string WriteFileReplacing(const std::string& target, std::string_view bytes
     const std::string base = BaseOf(path);
     const std::string prefix = TempPrefix(base);
     std::string tmp = (folder == "/" ? "" : folder) + "/" + prefix + "XXXXXX";
-    std::vector<char> name(tmp.begin(), tmp.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return SystemErrorDescription(errno, true);
-    tmp.assign(name.data());
+    const int fd = LockedTemp(tmp);
+    if (fd < 0) return SystemErrorDescription(-fd, true);
     RemoveLeftovers(folder, prefix, base, BaseOf(tmp));
 
     auto fail = [&](int err) {
@@ -208,16 +238,10 @@ std::string WriteFileReplacing(const std::string& target, std::string_view bytes
     }
     if (::fchmod(fd, mode) != 0) return fail(errno);
     if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return SystemErrorDescription(err, true);
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return SystemErrorDescription(err, true);
-    }
+    // Renamed while still open and locked, so that no other save takes it for
+    // a leftover in between; after the fsync the close has nothing left to report.
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
+    ::close(fd);
     // Make the rename itself durable.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -5,7 +5,7 @@
 // point leaves the target as it was and removes the temporary file. A link is
 // followed (its target is replaced, the link stays); a write-protected target is
 // refused; temporary files left by earlier interrupted saves of the same target
-// are removed.
+// are removed, those of saves still running (another instance) are not.
 
 #include <cstddef>
 #include <functional>
@@ -21,6 +21,11 @@ inline constexpr std::size_t kMaxFileBytes = 256u * 1024u * 1024u;
 // Empty on success, else the German description of the failure.
 std::string ReadWholeFile(const std::string& path, std::string& bytes);
 std::string WriteFileReplacing(const std::string& target, std::string_view bytes);
+
+// A write beyond the process's file-size limit (ulimit -f) would end the
+// program by signal, leaving its temporary file; each program calls this at
+// start so that such a write fails as an error ("Datei zu groß") instead.
+void IgnoreFileSizeLimitSignal();
 
 // The system's description of an errno value ("Datei nicht gefunden" ...).
 // `writing` tells a missing folder on saving from a missing file on opening.

@@ -200,8 +200,8 @@ void SettingsScreen::chooseFont(int i) {
     FontRequest r;
     r.current = {settings_.fontName[i], IsSet(settings_.fontBold[i]), settings_.fontSize[i]};
     r.fixedPitchOnly = i == 0;
-    r.minSize = i == 0 ? 7 : 8;
-    r.maxSize = i == 0 ? 12 : 14;
+    r.minSize = kFontMinSize[i];
+    r.maxSize = kFontMaxSize[i];
     const std::optional<FontChoice> c = platform_.chooseFont(r);
     if (!c) return;
     settings_.fontName[i] = c->name;

@@ -177,13 +177,9 @@ void PrintWindow::markPrinted(const report::PrintOutcome& printed) {
 void PrintWindow::print(ReportPart part) {
     if (!report::ReportAllowed(part, ws_.project, lang())) return;
     if (!report::PrinterReady(*printer_)) {
-        Question q;
-        q.text = report::NoPrinterQuestion(lang());
-        q.title = FromQ(windowTitle());
-        q.buttons = Buttons::YesNo;
-        q.defaultAnswer = Answer::No;
-        q.icon = Icon::Question;
-        if (platform_.ask(q) == Answer::Yes) savePdf(part);
+        const std::optional<std::string> path =
+            report::OfferPdfInstead(platform_, lang(), report::PdfFileName(ws_.project, part));
+        if (path) writePdf(part, *path);
         return;
     }
     const report::PrintOutcome out = run(part);
@@ -200,24 +196,22 @@ void PrintWindow::preview(ReportPart part) {
     report::PrintOutcome out = run(part);
     if (out.job.pages.empty()) return;
     const report::PrintPanelTexts t = report::PrintPanelTextsFor(ws_.project, lang());
-    QString caption = ToQ(report::PartCaption(t, part)).remove('&');
     report::OpenPreview(*printer_, std::make_shared<const report::PrintJob>(std::move(out.job)),
-                        ToQ(t.preview) + " - " + caption, this);
+                        ToQ(report::PreviewTitle(t, part)), this);
 }
 
 void PrintWindow::savePdf(ReportPart part) {
     if (!report::ReportAllowed(part, ws_.project, lang())) return;
-    FileDialogRequest r;
-    r.title = report::PdfDialogTitle(lang());
-    r.filter = report::PdfDialogFilter(lang());
-    r.initialPath = report::PdfFileName(ws_.project, part);
-    r.confirmOverwrite = true;
-    const std::optional<std::string> chosen = platform_.saveFile(r);
-    if (!chosen) return;
-    const std::string path = report::WithPdfEnding(*chosen);
+    const std::optional<std::string> chosen =
+        report::ChoosePdfFile(platform_, lang(), report::PdfFileName(ws_.project, part));
+    if (chosen) writePdf(part, *chosen);
+}
+
+void PrintWindow::writePdf(ReportPart part, const std::string& path) {
     const report::PrintOutcome out = run(part);
     if (out.job.pages.empty()) return;
-    const std::string failure = files::WriteFileReplacing(path, report::PdfBytes(out.job));
+    const std::string failure = report::WritePdfFile(
+        path, out.job, report::ReportDocumentInfo(ws_.project, ws_.settings, part, lang()));
     if (!failure.empty()) {
         platform_.message(report::PdfWriteFailure(lang(), path, failure), "", Icon::Critical);
         return;

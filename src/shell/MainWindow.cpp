@@ -381,6 +381,11 @@ void MainWindow::importFrom(const std::string& path) {
 }
 
 void MainWindow::saveProject() {
+    // "?" in place of a typed character is damage the user must agree to.
+    const std::vector<std::string> losing = TextsLosingCharacters(ws_.project, lang());
+    if (!losing.empty() &&
+        platform_.ask(LosingCharactersQuestion(lang(), LosingCharactersText(losing, lang(), 12))) != Answer::Yes)
+        return;
     const FileOutcome done = SaveProjectFile(ws_.project, ws_.settings, today());
     if (!done.ok) {
         platform_.message(done.message, "", Icon::None);

@@ -42,6 +42,8 @@ std::string HelpClosingLine(const std::string& date);
 // The page setup of a help print: the reports' setup from the settings (normal
 // font, margins, page height), 9 points when the settings hold no size.
 report::PageSetup HelpPageSetup(const UserSettings& settings);
+// A help text as a PDF file: "Hilfe - " and the file's name as title.
+report::DocumentInfo HelpDocumentInfo(const std::string& path, const UserSettings& settings, Language lang);
 
 // The help text on the reports' page model: every page starts with the top
 // margin's empty lines, text lines stand at the left margin's column.

@@ -16,6 +16,7 @@
 #include "platform/QtText.h"
 #include "platform/ReportPainter.h"
 #include "platform/ScreenFrame.h"
+#include "reports/PrintPanel.h"
 #include "texts/PictureViewer.h"
 
 namespace qem {
@@ -99,6 +100,14 @@ void HelpViewer::print() {
     if (!platform_.choosePrinter(printer)) return;
     const LocalDateTime t = platform_.now();
     const report::PrintJob job = LayoutHelpPrint(text_.lines, setup, HelpClosingLine(DateText(t.day, t.month, t.year)));
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // No printer: the PDF is written as the reports' is.
+        const std::string path = FromQ(printer.outputFileName());
+        const std::string failure = report::WritePdfFile(path, job, HelpDocumentInfo(path_, settings_, Lang(settings_)));
+        if (!failure.empty())
+            platform_.message(report::PdfWriteFailure(Lang(settings_), path, failure), "", Icon::Critical);
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) return;
     report::PaintJob(painter, printer, job);

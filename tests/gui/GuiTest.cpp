@@ -464,6 +464,30 @@ private slots:
         QCOMPARE(s.window->windowTitle(), QString("QEM-54      Haus"));
     }
 
+    // A text Windows-1252 cannot hold is named before the save; No keeps the
+    // file as it was, Yes writes it with "?".
+    void textsThatWouldLoseCharactersAreNamedBeforeSaving() {
+        Shell s;
+        QVERIFY(s.start());
+        const std::string target = s.path("Haus.dq");
+        s.ws->project.room[12].Rbez = "Łódź→";
+        s.ws->project.changed = kTrue;
+        s.platform.answers = {Answer::No};
+        s.platform.chosenFiles = {target};
+        s.window->saveProjectAs();
+        QCOMPARE(s.platform.asked.size(), size_t(1));
+        const Question& q = s.platform.asked[0];
+        QVERIFY2(q.text.find("\n  Raum 12: Bezeichnung\n") != std::string::npos, q.text.c_str());
+        QCOMPARE(q.defaultAnswer, Answer::No);
+        QVERIFY(!Exists(target));
+        QCOMPARE(s.ws->project.changed, kTrue);
+
+        s.platform.answers = {Answer::Yes};
+        s.window->saveProject();
+        QVERIFY(Exists(target));
+        QCOMPARE(s.ws->project.changed, kFalse);
+    }
+
     void cancelledOpenLeavesAnEmptyProject() {
         Shell s;
         QVERIFY(s.start());

@@ -398,7 +398,7 @@ private slots:
         // The same summary through the PDF button: every word of the page model.
         f.platform.chosenFiles = {f.path("copy")};
         w.savePdf(ReportPart::Summary);
-        QCOMPARE(f.platform.fileRequests.back().title, report::PdfDialogTitle(f.lang()));
+        QCOMPARE(f.platform.fileRequests.back().title, PdfDialogTexts(f.lang()).title);
         QVERIFY(f.platform.fileRequests.back().confirmOverwrite);
         QCOMPARE(w.mark(0)->text(), QString(" ok ok ok"));
         report::ReportContext ctx;
@@ -424,7 +424,7 @@ private slots:
         f.platform.answers = {Answer::No};
         w.print(ReportPart::Details);
         QCOMPARE(static_cast<int>(f.platform.asked.size()), 1);
-        QCOMPARE(f.platform.asked[0].text, report::NoPrinterQuestion(f.lang()));
+        QCOMPARE(f.platform.asked[0].text, NoPrinterQuestion(f.lang()).text);
         QVERIFY(f.platform.fileRequests.empty());
         QCOMPARE(w.mark(1)->text(), QString());
 
@@ -449,12 +449,14 @@ private slots:
 
     void previewRendersEveryPage_data() {
         QTest::addColumn<int>("part");
-        QTest::newRow("summary") << static_cast<int>(ReportPart::Summary);
-        QTest::newRow("details") << static_cast<int>(ReportPart::Details);
-        QTest::newRow("all") << static_cast<int>(ReportPart::All);
+        QTest::addColumn<QString>("title");  // like every window: the version line first
+        QTest::newRow("summary") << static_cast<int>(ReportPart::Summary) << "QEM-54      Vorschau - 1 Zus.fassung";
+        QTest::newRow("details") << static_cast<int>(ReportPart::Details) << "QEM-54      Vorschau - 2 Details";
+        QTest::newRow("all") << static_cast<int>(ReportPart::All) << "QEM-54      Vorschau - Drucken alle Teile";
     }
     void previewRendersEveryPage() {
         QFETCH(int, part);
+        QFETCH(QString, title);
         Fixture f;
         f.prepareForPrinting();
         QPrinter chosen;
@@ -463,6 +465,7 @@ private slots:
         w.preview(static_cast<ReportPart>(part));
         auto* dialog = w.findChild<QPrintPreviewDialog*>();
         QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), title);
         auto* view = dialog->findChild<QPrintPreviewWidget*>();
         QVERIFY(view);
         report::ReportContext ctx;
