@@ -218,7 +218,7 @@ def lines_plan(t):
     label(d, (340, 220), "Ltl (%s 2)" % t["room"], ORANGE)
     dimension(d, (440, 270), (440, 290), "", ORANGE)
     label(d, (448, 238), "Wal,tl", ORANGE, 13)
-    label(d, (560, 292), "Lal (%s 3)" % t["room"], GREEN, 13)
+    label(d, (560, 297), "Lal (%s 3)" % t["room"], GREEN, 13)
     # The zone data that describe these lines.
     d.text((40, 440), t["zone_data"], font=font(14), fill=BLACK)
     d.text((40, 462), "RBal: %s   Ru,al: %s" % (t["covering"].split()[0], t["insulation"].split()[0]),

@@ -14,6 +14,8 @@
 namespace qem {
 
 inline constexpr int kHelpLines = 380;
+// The width the help texts are written to; the viewer opens wide enough for it.
+inline constexpr int kHelpColumns = 78;
 
 enum class HelpTopic {
     Info,            // main window, object texts

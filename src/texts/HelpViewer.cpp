@@ -1,5 +1,7 @@
 #include "texts/HelpViewer.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include "core/Format.h"
 #include "core/Language.h"
@@ -79,7 +82,13 @@ HelpViewer::HelpViewer(Platform& platform, UserSettings& settings, const std::st
 
     fontSize_ = HelpMemory().fontSize;
     applyFont();
-    resize(TwipsToPixels(9000), TwipsToPixels(7000));
+    // Wide enough for the 78 columns the help texts are written in, whatever
+    // the fixed-pitch font of this desktop measures.
+    const QFontMetrics m(view_->font());
+    const int columns = m.horizontalAdvance(QString(kHelpColumns, QLatin1Char('x'))) +
+                        view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth() +
+                        2 * static_cast<int>(view_->document()->documentMargin()) + TwipsToPixels(300);
+    resize(std::max(TwipsToPixels(9000), columns), TwipsToPixels(7000));
     const RunMemory& m = HelpMemory();
     if (m.known) {
         int h = m.geometry.height() > TwipsToPixels(4500) ? m.geometry.height() : height();

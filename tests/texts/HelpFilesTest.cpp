@@ -15,8 +15,6 @@
 namespace qem {
 namespace {
 
-// The help viewer opens about 80 fixed-pitch columns wide.
-constexpr std::size_t kViewerColumns = 78;
 
 std::string DataFile(const std::string& name) { return std::string(QEM_SOURCE_DIR) + "/data/" + name; }
 
@@ -41,7 +39,7 @@ TEST(HelpFiles, FitTheViewerAndEndBeforeItsLastLines) {
                 ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << ": a line without CR LF";
             const HelpText t = Read(topic, lang);
             for (std::size_t i = 0; i < t.lines.size(); ++i)
-                EXPECT_LE(TextLength(t.lines[i]), kViewerColumns) << name << " line " << i + 1;
+                EXPECT_LE(TextLength(t.lines[i]), static_cast<std::size_t>(kHelpColumns)) << name << " line " << i + 1;
             // Five empty lines at the end: printing finds the end of the text.
             for (std::size_t i = kHelpLines - 5; i < kHelpLines; ++i) EXPECT_EQ(t.lines[i], "") << name;
             EXPECT_NE(t.shown.find("F1"), std::string::npos) << name;
