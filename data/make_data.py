@@ -2,7 +2,8 @@
 """Writes the help texts, pictures and sample files of the program folder.
 
 Text files are Windows-1252 with CR LF line ends, as the program reads them.
-Run from this folder: python3 make_data.py
+Run from this folder: python3 make_data.py (the zone pictures need Pillow,
+Debian package python3-pil, e.g. /usr/bin/python3 make_data.py)
 """
 import sys
 
@@ -13,7 +14,6 @@ import help_basics
 import help_info
 import help_rooms
 import french_demo
-import zone_pictures
 
 def write_text(name, lines):
     with open(name, "wb") as f:
@@ -45,8 +45,13 @@ def main():
     for (de, fr), texts in HELP.items():
         write_text(de, help_lines(de, texts.DE))
         write_text(fr, help_lines(fr, texts.FR))
-    zone_pictures.write_series("5_Zonen", "de")
-    zone_pictures.write_series("5 Zones", "fr")
+    try:
+        import zone_pictures
+    except ImportError as e:  # Pillow (python3-pil) draws them; the others need only Python
+        print("zone pictures left as they are:", e)
+    else:
+        zone_pictures.write_series("5_Zonen", "de")
+        zone_pictures.write_series("5 Zones", "fr")
     french_demo.write("Demo.dq", "Démo.dq")
 
     write_text("H-Muster.txt", [
