@@ -6,15 +6,16 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
-#include <QFileInfo>
 #include <QPrinterInfo>
+#include <memory>
 
 #include "core/DemoOffer.h"
 #include "core/Format.h"
@@ -283,9 +284,9 @@ void MainWindow::rebuildRecentMenu() {
 void MainWindow::openProjectAsked(const std::string& path) {
     if (!QFileInfo(ToQ(path)).isFile()) {
         // Told before anything is lost: the same message an open of it gives.
-        Project scratch;
+        auto scratch = std::make_unique<Project>();  // a whole project is too big for the stack
         UserSettings unchanged = ws_.settings;
-        reportFailure(OpenProjectFile(scratch, unchanged, path).message);
+        reportFailure(OpenProjectFile(*scratch, unchanged, path).message);
         WriteRecentFiles(ForgetRecent(ReadRecentFiles(recentFilesPath()), path), recentFilesPath());
         rebuildRecentMenu();
         return;

@@ -84,8 +84,8 @@ HelpViewer::HelpViewer(Platform& platform, UserSettings& settings, const std::st
     applyFont();
     // Wide enough for the 78 columns the help texts are written in, whatever
     // the fixed-pitch font of this desktop measures.
-    const QFontMetrics m(view_->font());
-    const int columns = m.horizontalAdvance(QString(kHelpColumns, QLatin1Char('x'))) +
+    const QFontMetrics metrics(view_->font());
+    const int columns = metrics.horizontalAdvance(QString(kHelpColumns, QLatin1Char('x'))) +
                         view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth() +
                         2 * static_cast<int>(view_->document()->documentMargin()) + TwipsToPixels(300);
     resize(std::max(TwipsToPixels(9000), columns), TwipsToPixels(7000));

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -631,6 +632,8 @@ private slots:
     void firstStartOffersTheDemoOnce() {
         QFETCH(int, language);
         QFETCH(QString, demo);
+        if (language == 0 && QLocale::system().language() == QLocale::French)
+            QSKIP("a French desktop is offered the French demo");
         Shell s(static_cast<int16_t>(language));
         QVERIFY(QFile::copy(QString(QEM_SOURCE_DIR "/data/") + demo, ToQ(s.path(FromQ(demo)))));
         s.platform.answers = {Answer::Yes};
