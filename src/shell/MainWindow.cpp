@@ -3,19 +3,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <memory>
 
+#include "core/DemoOffer.h"
 #include "core/Format.h"
 #include "shell/Recovery.h"
 #include "files/CatalogueFile.h"
 #include "files/ImportFile.h"
 #include "files/ProjectFile.h"
+#include "files/RecentFiles.h"
 #include "files/SettingsFile.h"
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
@@ -75,6 +83,13 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     connect(action(MenuId::Print), &QAction::triggered, this, &MainWindow::printReports);
     connect(action(MenuId::Exit), &QAction::triggered, this, &MainWindow::close);
     connect(action(MenuId::Manual), &QAction::triggered, this, &MainWindow::openManual);
+    // The recent projects sit above "Beenden"; the list is read afresh each
+    // time the menu opens, so a second instance's saves show up too.
+    recentSeparator_ = new QAction(this);
+    recentSeparator_->setSeparator(true);
+    menu(MenuId::FileMenu)->insertAction(action(MenuId::Exit), recentSeparator_);
+    connect(menu(MenuId::FileMenu), &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
+    setAcceptDrops(true);
     for (const MenuEntry& e : MainMenu()) {
         if (e.opens == ScreenId::None || e.id == MenuId::Print) continue;
         connect(action(e.id), &QAction::triggered, this, [this, id = e.id] {
@@ -198,12 +213,27 @@ bool MainWindow::startUp(const std::string& commandLine) {
     }
 
     const std::string project = ProjectPathFromCommandLine(commandLine);
+    bool recoveryOffered = false;
     if (!project.empty())
         openProjectPath(project);
     else
-        offerRecovery();
+        recoveryOffered = offerRecovery();
+    offerDemo(!project.empty(), recoveryOffered);
     applyLanguage();
     return true;
+}
+
+void MainWindow::offerDemo(bool projectOnCommandLine, bool recoveryOffered) {
+    // Default settings speak German; a first start on a French desktop offers
+    // the French demo, which brings its language with it.
+    const Language l = QLocale::system().language() == QLocale::French ? Language::French : lang();
+    const std::string demo = JoinPath(platform_.programFolder(), DemoProjectName(l));
+    const bool listExists = QFileInfo::exists(ToQ(recentFilesPath()));
+    if (!OfferDemoAtStart(projectOnCommandLine, recoveryOffered, listExists, QFileInfo(ToQ(demo)).isFile())) return;
+    const Answer a = platform_.ask(DemoOfferQuestion(l));
+    // Offered once: the (empty) list marks that the program has been used.
+    WriteRecentFiles({}, recentFilesPath());
+    if (a == Answer::Yes) openProjectPath(demo);
 }
 
 void MainWindow::openProjectPath(const std::string& path) {
@@ -216,18 +246,106 @@ void MainWindow::openProjectPath(const std::string& path) {
     }
     const std::string line0 = ws_.project.object.line[0];
     setFileInfo([path, line0](Language l) { return FileInfoProjectOpened(l, path, line0); });
+    rememberRecent(path);
     applyLanguage();
 }
 
-void MainWindow::offerRecovery() {
+std::string MainWindow::recentFilesPath() const { return JoinPath(platform_.programFolder(), kRecentFilesName); }
+
+void MainWindow::rememberRecent(const std::string& path) {
+    // The autosave is recovered through its own question, not the menu.
+    if (EqualsNoCase(FileNameOfPath(path), kAutosaveName)) return;
+    const RecentList list = RememberRecent(ReadRecentFiles(recentFilesPath()), path);
+    // A data folder that cannot be written costs only the menu entries.
+    WriteRecentFiles(list, recentFilesPath());
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu() {
+    QMenu* fileMenu = menu(MenuId::FileMenu);
+    for (QAction* a : recentActions_) {
+        fileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    recentActions_.clear();
+    const RecentList read = ReadRecentFiles(recentFilesPath());
+    const RecentList list =
+        KeepExisting(read, [](const std::string& p) { return QFileInfo(ToQ(p)).isFile(); });
+    if (list != read) WriteRecentFiles(list, recentFilesPath());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto* a = new QAction(ToQ(RecentCaption(i, list[i])), this);
+        a->setToolTip(ToQ(list[i]));
+        const std::string path = list[i];
+        connect(a, &QAction::triggered, this, [this, path] { openProjectAsked(path); });
+        fileMenu->insertAction(recentSeparator_, a);
+        recentActions_.push_back(a);
+    }
+    // The separator after "Drucken..." opens the entries; this one closes them.
+    recentSeparator_->setVisible(!list.empty());
+}
+
+void MainWindow::openProjectAsked(const std::string& path) {
+    if (!QFileInfo(ToQ(path)).isFile()) {
+        // Told before anything is lost: the same message an open of it gives.
+        auto scratch = std::make_unique<Project>();  // a whole project is too big for the stack
+        UserSettings unchanged = ws_.settings;
+        reportFailure(OpenProjectFile(*scratch, unchanged, path).message);
+        WriteRecentFiles(ForgetRecent(ReadRecentFiles(recentFilesPath()), path), recentFilesPath());
+        rebuildRecentMenu();
+        return;
+    }
+    closeOtherWindows();
+    if (IsSet(ws_.project.changed) && platform_.ask(OpenProjectQuestion(lang(), ws_.project.name)) != Answer::Yes)
+        return;
+    ClearProject(ws_.project);
+    setFileInfo({});
+    refreshSummary();
+    openProjectPath(path);
+}
+
+void MainWindow::openDropped(const std::string& path) {
+    switch (DroppedFileKind(path)) {
+        case DroppedFile::Project:
+            openProjectAsked(path);
+            break;
+        case DroppedFile::HeatLoad:
+            importFrom(path);
+            break;
+        case DroppedFile::Refused:
+            break;
+    }
+}
+
+namespace {
+// The one local file of a drop, or empty.
+std::string DroppedPath(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+    return FromQ(data->urls().front().toLocalFile());
+}
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (DroppedFileKind(DroppedPath(e->mimeData())) != DroppedFile::Refused) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    const std::string path = DroppedPath(e->mimeData());
+    if (DroppedFileKind(path) == DroppedFile::Refused) return;
+    e->acceptProposedAction();
+    // Opened after the drop has finished, so the source is not kept waiting by a question.
+    QMetaObject::invokeMethod(this, [this, path] { openDropped(path); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::offerRecovery() {
     const std::string autosave = JoinPath(platform_.programFolder(), kAutosaveName);
     const std::string stamp = JoinPath(platform_.programFolder(), kAutosaveStampName);
     const std::optional<std::string> when = AutosaveToRecover(autosave, stamp);
-    if (!when) return;
+    if (!when) return false;
     const Answer a = platform_.ask(RecoveryQuestion(lang(), *when));
     // Asked once per autosave: the next start offers only a newer one.
     MarkAutosaveDealtWith(stamp);
     if (a == Answer::Yes) openProjectPath(autosave);
+    return true;
 }
 
 void MainWindow::applyLanguage() {
@@ -247,6 +365,7 @@ void MainWindow::applyLanguage() {
     for (const SummaryRow& r : kRows) labels_[std::string("row_") + r.key]->setText(ToQ(t.*(r.caption)));
     labels_["fileInfoHeading"]->setText(ToQ(t.fileInfoHeading));
     labels_["helpHint"]->setText(ToQ(t.helpHint));
+    rebuildRecentMenu();
     showFileInfo();
     refreshSummary();
 }
@@ -395,6 +514,7 @@ void MainWindow::saveProject() {
     const std::string path = ws_.project.filePath;
     const std::string time = hhmm();
     setFileInfo([path, time](Language l) { return FileInfoSaved(l, path, time); });
+    rememberRecent(path);
     refreshSummary();
 }
 

@@ -22,6 +22,8 @@
 #include "texts/HelpViewer.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QMenu;
 
@@ -54,6 +56,14 @@ public:
     // The heat-load import on a given file (the menu's choice or a hand-over).
     void importFrom(const std::string& path);
 
+    // A project chosen from the recent files or dropped on the window: opened
+    // after the unsaved-changes question of "Oeffnen".
+    void openProjectAsked(const std::string& path);
+    // A file dropped on the window: a project is opened, a heat-load file imported.
+    void openDropped(const std::string& path);
+    // The recent-file entries of the file menu, as shown.
+    QList<QAction*> recentActions() const { return recentActions_; }
+
     // Run by the room editor and the basics screen when they stop being active.
     void autosaveCheck();
 
@@ -76,6 +86,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     // The captions, the summary rows, the file-info line and the help hint.
@@ -89,11 +101,16 @@ private:
     void showFileInfo();
     void openProjectPath(const std::string& path);
     void showLoaded(const std::string& name);
-    void offerRecovery();
+    // True when an autosave was offered.
+    bool offerRecovery();
+    void offerDemo(bool projectOnCommandLine, bool recoveryOffered);
     void writeAutosave();
     // Shows an open dialog of a kind at the dialog path; false on cancel.
     bool chooseFile(OpenKind kind);
     void reportFailure(const std::string& message);
+    std::string recentFilesPath() const;
+    void rememberRecent(const std::string& path);
+    void rebuildRecentMenu();
 
     Workspace& ws_;
     Platform& platform_;
@@ -107,6 +124,8 @@ private:
     std::map<std::string, QLabel*> labels_;
     std::map<std::string, QLabel*> values_;
     QLabel* fileInfo_ = nullptr;
+    QList<QAction*> recentActions_;
+    QAction* recentSeparator_ = nullptr;
     std::function<std::string(Language)> fileInfoText_;
 };
 

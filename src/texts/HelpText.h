@@ -14,6 +14,8 @@
 namespace qem {
 
 inline constexpr int kHelpLines = 380;
+// The width the help texts are written to; the viewer opens wide enough for it.
+inline constexpr int kHelpColumns = 78;
 
 // "1_Info.hlp" / "1 Info.hlp" and so on, without a folder.
 std::string HelpFileName(HelpTopic topic, Language lang);

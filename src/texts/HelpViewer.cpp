@@ -1,5 +1,7 @@
 #include "texts/HelpViewer.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include "core/Format.h"
 #include "core/Language.h"
@@ -60,7 +63,13 @@ HelpViewer::HelpViewer(Platform& platform, UserSettings& settings, Session& sess
 
     fontSize_ = session_.helpFontSize;
     applyFont();
-    resize(TwipsToPixels(9000), TwipsToPixels(7000));
+    // Wide enough for the 78 columns the help texts are written in, whatever
+    // the fixed-pitch font of this desktop measures.
+    const QFontMetrics metrics(view_->font());
+    const int columns = metrics.horizontalAdvance(QString(kHelpColumns, QLatin1Char('x'))) +
+                        view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth() +
+                        2 * static_cast<int>(view_->document()->documentMargin()) + TwipsToPixels(300);
+    resize(std::max(TwipsToPixels(9000), columns), TwipsToPixels(7000));
     const QRect kept = ScreenFrame::keptPlace(session_, kHelpPlace);
     if (kept.isValid()) {
         int h = kept.height() > TwipsToPixels(4500) ? kept.height() : height();

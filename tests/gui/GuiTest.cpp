@@ -2,21 +2,26 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <fstream>
 #include <memory>
 #include <optional>
 
 #include "ScriptedPlatform.h"
+#include "core/DemoOffer.h"
 #include "shell/MainWindow.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsScreen.h"
@@ -562,6 +567,110 @@ private slots:
         QVERIFY(other.start());
         QCOMPARE(other.platform.clipboard, std::string("irgendein Text"));
         QVERIFY(other.platform.messages.empty());
+    }
+
+    // The file menu lists the projects opened and saved last, most recent first;
+    // choosing one asks about unsaved changes as "Oeffnen" does.
+    void recentProjectsUnderTheFileMenu() {
+        Shell s;
+        QVERIFY(s.start());
+        for (const char* name : {"A.dq", "B.dq"}) {
+            s.ws->project.room[1].Rbez = name;
+            s.platform.chosenFiles = {s.path(name)};
+            s.window->saveProjectAs();
+        }
+        s.window->menu(MenuId::FileMenu)->aboutToShow();
+        QList<QAction*> entries = s.window->recentActions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0]->text(), ToQ("&1  B.dq   (" + s.folder + ")"));
+        QCOMPARE(entries[1]->text(), ToQ("&2  A.dq   (" + s.folder + ")"));
+
+        s.ws->project.changed = kTrue;
+        s.platform.answers = {Answer::No};
+        entries[1]->trigger();
+        QCOMPARE(s.platform.asked.back().text, OpenProjectQuestion(Language::German, s.ws->project.name).text);
+        QCOMPARE(s.ws->project.room[1].Rbez, std::string("B.dq"));  // kept on No
+
+        s.platform.answers = {Answer::Yes};
+        entries[1]->trigger();
+        QCOMPARE(s.ws->project.room[1].Rbez, std::string("A.dq"));
+        entries = s.window->recentActions();
+        QCOMPARE(entries[0]->text(), ToQ("&1  A.dq   (" + s.folder + ")"));
+
+        // A project that has gone away is reported before anything is lost, and leaves the list.
+        QFile::remove(ToQ(s.path("B.dq")));
+        s.ws->project.changed = kTrue;
+        const std::size_t asked = s.platform.asked.size();
+        entries[1]->trigger();
+        QCOMPARE(s.platform.asked.size(), asked);
+        QVERIFY(ToQ(s.platform.messages.back()).startsWith(ToQ("Fehler beim Öffnen von " + s.path("B.dq"))));
+        QCOMPARE(s.ws->project.room[1].Rbez, std::string("A.dq"));
+        QCOMPARE(s.window->recentActions().size(), 1);
+    }
+
+    // A project dropped on the window is opened after the question, a heat-load file imported.
+    void droppedFilesOpenOrImport() {
+        Shell s;
+        QVERIFY(s.start());
+        s.ws->project.room[1].Rbez = "Saved";
+        s.platform.chosenFiles = {s.path("Haus.dq")};
+        s.window->saveProjectAs();
+        s.ws->project.room[1].Rbez = "Changed";
+        s.ws->project.changed = kTrue;
+
+        auto drop = [&](const std::string& path) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(ToQ(path))});
+            const QPoint at = s.window->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(s.window.get(), &enter);
+            const bool accepted = enter.isAccepted();
+            if (accepted) {
+                QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(s.window.get(), &dropped);
+                QCoreApplication::processEvents();
+            }
+            return accepted;
+        };
+        QVERIFY(!drop(s.path("H-Muster.txt")));
+        s.platform.answers = {Answer::Yes};
+        QVERIFY(drop(s.path("Haus.dq")));
+        QCOMPARE(s.platform.asked.back().text, OpenProjectQuestion(Language::German, "Haus").text);
+        QCOMPARE(s.ws->project.room[1].Rbez, std::string("Saved"));
+
+        const std::size_t messages = s.platform.messages.size();
+        QVERIFY(drop(s.path("Fehlt.dk")));
+        QCOMPARE(s.platform.messages.size(), messages + 1);
+        QVERIFY(ToQ(s.platform.messages.back()).startsWith(ToQ("Fehler beim Öffnen von " + s.path("Fehlt.dk"))));
+    }
+
+    // The very first start offers the demo of the user's language, once.
+    void firstStartOffersTheDemoOnce_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("demo");
+        QTest::newRow("de") << 0 << "Demo.dq";
+        QTest::newRow("fr") << 1 << "Démo.dq";
+    }
+    void firstStartOffersTheDemoOnce() {
+        QFETCH(int, language);
+        QFETCH(QString, demo);
+        if (language == 0 && QLocale::system().language() == QLocale::French)
+            QSKIP("a French desktop is offered the French demo");
+        Shell s(static_cast<int16_t>(language));
+        QVERIFY(QFile::copy(QString(QEM_SOURCE_DIR "/data/") + demo, ToQ(s.path(FromQ(demo)))));
+        s.platform.answers = {Answer::Yes};
+        QVERIFY(s.start());
+        const Language l = LanguageFromSetting(static_cast<int16_t>(language));
+        QCOMPARE(s.platform.asked.size(), std::size_t(1));
+        QCOMPARE(s.platform.asked[0].text, DemoOfferQuestion(l).text);
+        QVERIFY(ToQ(s.platform.asked[0].text).contains(demo));
+        QCOMPARE(ToQ(s.ws->project.name), demo.chopped(3));
+        QCOMPARE(s.ws->settings.language, static_cast<int16_t>(language));
+
+        // The next start of the same installation asks nothing.
+        s.window = std::make_unique<MainWindow>(*s.ws, s.platform);
+        QVERIFY(s.start());
+        QCOMPARE(s.platform.asked.size(), std::size_t(1));
     }
 
     void commandLineOpensAQuotedProject() {
