@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <memory>
 
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "shell/MainWindow.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtPlatform.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Commands.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 
 namespace {
 

@@ -262,4 +262,8 @@ DialogTexts PdfDialogTexts(Language l) {
             S(Tr(l, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf")), "qem.pdf"};
 }
 
+std::string PdfWriteFailure(Language l, const std::string& path, const std::string& description) {
+    return std::string(Tr(l, "Fehler beim Speichern von ", "Erreur d'enregistrement de ")) + path + ": " + description;
+}
+
 }  // namespace qem

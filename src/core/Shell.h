@@ -156,5 +156,7 @@ DialogTexts SaveAsDialogTexts(Language lang);
 DialogTexts ManualDialogTexts(Language lang);
 // The save dialog of a PDF file, of reports and help alike.
 DialogTexts PdfDialogTexts(Language lang);
+// A PDF file that could not be written: the path and the system's description.
+std::string PdfWriteFailure(Language lang, const std::string& path, const std::string& description);
 
 }  // namespace qem

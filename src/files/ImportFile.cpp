@@ -4,7 +4,7 @@
 
 #include "core/Paths.h"
 #include "files/FieldLines.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "files/ProjectFile.h"
 
 namespace qem {

@@ -11,7 +11,7 @@
 #include "core/Text.h"
 #include "engine/Presetting.h"
 #include "files/FieldLines.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "files/SaveBytes.h"
 
 namespace qem {

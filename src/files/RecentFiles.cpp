@@ -4,7 +4,7 @@
 
 #include "core/Paths.h"
 #include "core/Text.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "files/SaveBytes.h"
 
 namespace qem {

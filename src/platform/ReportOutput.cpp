@@ -6,7 +6,7 @@
 
 #include "core/Shell.h"
 #include "platform/ReportPainter.h"
-#include "reports/PrintPanel.h"
+#include "core/Paths.h"
 
 namespace qem::report {
 

@@ -11,7 +11,7 @@
 #include <QPdfWriter>
 #include <cstdio>
 
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 
 namespace qem::report {
 namespace {

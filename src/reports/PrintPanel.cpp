@@ -76,14 +76,6 @@ std::string PdfFileName(const Project& p, ReportPart part) {
     return folder + name + suffix + ".pdf";
 }
 
-std::string WithPdfEnding(std::string path) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    const bool hasEnding = path.size() >= 4 && path[path.size() - 4] == '.' && lower(path[path.size() - 3]) == 'p' &&
-                           lower(path[path.size() - 2]) == 'd' && lower(path[path.size() - 1]) == 'f';
-    if (!hasEnding) path += ".pdf";
-    return path;
-}
-
 DocumentInfo ReportDocumentInfo(const Project& p, const UserSettings& s, ReportPart part, Language lang) {
     std::string_view report;
     switch (part) {
@@ -103,11 +95,6 @@ DocumentInfo ReportDocumentInfo(const Project& p, const UserSettings& s, ReportP
 
 std::string PrinterFailure(Language lang, const std::string& printerName) {
     return std::string(Tr(lang, "Fehler beim Drucken auf ", "Erreur d'impression sur ")) + printerName;
-}
-
-std::string PdfWriteFailure(Language lang, const std::string& path, const std::string& description) {
-    return std::string(Tr(lang, "Fehler beim Speichern von ", "Erreur d'enregistrement de ")) + path + ": " +
-           description;
 }
 
 }  // namespace qem::report

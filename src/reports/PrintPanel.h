@@ -57,14 +57,10 @@ void CorrectPageHeight(UserSettings& s);
 
 // The PDF copy of a part: the file offered in the project's folder.
 std::string PdfFileName(const Project& p, ReportPart part);
-// The chosen path, with ".pdf" added when it has no such ending.
-std::string WithPdfEnding(std::string path);
 // Its document information: the project and the report as title, the author
 // line of the settings as author.
 DocumentInfo ReportDocumentInfo(const Project& p, const UserSettings& s, ReportPart part, Language lang);
 // The printer refused the job.
 std::string PrinterFailure(Language lang, const std::string& printerName);
-// Writing the PDF failed.
-std::string PdfWriteFailure(Language lang, const std::string& path, const std::string& description);
 
 }  // namespace qem::report

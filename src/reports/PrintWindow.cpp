@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "engine/Presetting.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "platform/ActivationRefresh.h"
 #include "platform/InputFields.h"
 #include "platform/QtText.h"
@@ -213,7 +213,7 @@ void PrintWindow::writePdf(ReportPart part, const std::string& path) {
     const std::string failure = report::WritePdfFile(
         path, out.job, report::ReportDocumentInfo(ws_.project, ws_.settings, part, lang()));
     if (!failure.empty()) {
-        platform_.message(report::PdfWriteFailure(lang(), path, failure), "", Icon::Critical);
+        platform_.message(PdfWriteFailure(lang(), path, failure), "", Icon::Critical);
         return;
     }
     markPrinted(out);

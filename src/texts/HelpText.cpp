@@ -6,7 +6,7 @@
 
 #include "core/Project.h"
 #include "core/Text.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 
 namespace qem {
 

@@ -19,7 +19,6 @@
 #include "platform/QtText.h"
 #include "platform/ReportPainter.h"
 #include "platform/ScreenFrame.h"
-#include "reports/PrintPanel.h"
 #include "texts/PictureViewer.h"
 
 namespace qem {
@@ -114,7 +113,7 @@ void HelpViewer::print() {
         const std::string path = FromQ(printer.outputFileName());
         const std::string failure = report::WritePdfFile(path, job, HelpDocumentInfo(path_, settings_, Lang(settings_)));
         if (!failure.empty())
-            platform_.message(report::PdfWriteFailure(Lang(settings_), path, failure), "", Icon::Critical);
+            platform_.message(PdfWriteFailure(Lang(settings_), path, failure), "", Icon::Critical);
         return;
     }
     QPainter painter;

@@ -17,7 +17,7 @@
 #include "catalogues/ValveEditorScreen.h"
 #include "core/Format.h"
 #include "files/CatalogueFile.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "gui/ScriptedPlatform.h"
 #include "platform/QtText.h"
 #include "texts/HelpViewer.h"

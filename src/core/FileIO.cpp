@@ -1,4 +1,4 @@
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 
 #include <cctype>
 #include <cerrno>
