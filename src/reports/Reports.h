@@ -16,7 +16,7 @@
 #include "core/Format.h"
 #include "core/Language.h"
 #include "core/Project.h"
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 
 namespace qem::report {
 

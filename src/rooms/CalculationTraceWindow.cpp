@@ -8,13 +8,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <utility>
 
 #include "core/Language.h"
 #include "engine/CalculationTraceText.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "rooms/RoomEditorScreen.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -22,11 +21,11 @@ namespace {
 constexpr const char* kPlaceKey = "calculationTrace";
 }
 
-CalculationTraceWindow::CalculationTraceWindow(Workspace& ws, QWidget* parent)
-    : CalculationTraceWindow(ws, RoomEditorScreen::lastTrace(), parent) {}
-
 CalculationTraceWindow::CalculationTraceWindow(Workspace& ws, const CalculationTrace& source, QWidget* parent)
-    : QWidget(parent, Qt::Window), ws_(ws), source_(source) {
+    : CalculationTraceWindow(ws, [&source] { return &source; }, parent) {}
+
+CalculationTraceWindow::CalculationTraceWindow(Workspace& ws, TraceSource source, QWidget* parent)
+    : QWidget(parent, Qt::Window), ws_(ws), source_(std::move(source)) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
@@ -48,9 +47,9 @@ CalculationTraceWindow::CalculationTraceWindow(Workspace& ws, const CalculationT
     grid->setColumnStretch(1, 1);
 
     resize(TwipsToPixels(13200), TwipsToPixels(12000));
-    ScreenFrame::attach(this, kPlaceKey,
+    ScreenFrame::attach(this, ws_.session, kPlaceKey,
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
+                         .help = HelpTopic::Rooms,
                          .beforeEscape = {},
                          .autosaveOnDeactivate = false});
 }
@@ -59,14 +58,15 @@ Language CalculationTraceWindow::language() const { return LanguageFromSetting(w
 
 void CalculationTraceWindow::showRoom(int R) {
     room_ = R;
-    trace_ = source_.R == R ? source_ : CalculationTrace{};
+    const CalculationTrace* last = source_ ? source_() : nullptr;
+    trace_ = last && last->R == R ? *last : CalculationTrace{};
     trace_.R = R;
     fill();
     applyLanguage();
 }
 
 void CalculationTraceWindow::placeBeside(const QWidget* editor) {
-    if (!editor || ScreenFrame::keptPlace(kPlaceKey).isValid()) return;
+    if (!editor || ScreenFrame::keptPlace(ws_.session, kPlaceKey).isValid()) return;
     move(editor->frameGeometry().topRight() + QPoint(1, 0));
     ScreenFrame::keepOnScreen(this);
 }

@@ -2,10 +2,11 @@
 // "Rechenweg" / "Calcul détaillé": the calculation trace of one room, read-only,
 // beside the room editor. It shows the trace of the editor's last calculation,
 // the very one whose results the editor shows, and follows each recalculation
-// there (ScreenLinks::notifyRoomRecalculated). The rows and texts come from
-// engine/CalculationTraceText.
+// there (the session's follow of ScreenId::CalculationTrace). The rows and
+// texts come from engine/CalculationTraceText.
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "core/Language.h"
@@ -21,8 +22,10 @@ namespace qem {
 class CalculationTraceWindow : public QWidget {
     Q_OBJECT
 public:
-    // Shows the room editor's traces.
-    explicit CalculationTraceWindow(Workspace& ws, QWidget* parent = nullptr);
+    // Where the shown traces come from: the trace of the last calculation, or
+    // nullptr when nothing calculates.
+    using TraceSource = std::function<const CalculationTrace*()>;
+    CalculationTraceWindow(Workspace& ws, TraceSource source, QWidget* parent = nullptr);
     // Shows the traces `source` holds as they come.
     CalculationTraceWindow(Workspace& ws, const CalculationTrace& source, QWidget* parent = nullptr);
 
@@ -48,7 +51,7 @@ private:
     Language language() const;
 
     Workspace& ws_;
-    const CalculationTrace& source_;
+    TraceSource source_;
     int room_ = 0;
     CalculationTrace trace_;
     QLabel* header_ = nullptr;

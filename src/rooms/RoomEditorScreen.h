@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Project.h"
+#include "engine/CalculationTrace.h"
 #include "engine/RoomCalculation.h"
 #include "platform/Platform.h"
 #include "rooms/RoomDisplay.h"
@@ -32,9 +33,9 @@ public:
     // Opens the editor on room R (0: the room it was on), as when it becomes active.
     void openOnRoom(int R);
     // The room the editor works on (kept for the run).
-    static int currentRoom();
+    int currentRoom() const;
     // The trace of the editor's last calculation, whose results it shows.
-    static const CalculationTrace& lastTrace();
+    const CalculationTrace& lastTrace() const { return lastTrace_; }
 
     QLineEdit* field(FieldId id) const;
     QLineEdit* output(const std::string& name) const;
@@ -54,14 +55,30 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // F2: the picker of the field the cursor is in, where it has one.
+    void pickForFocusedField();
+    // F3 and its button: the calculation trace of the room beside the editor.
+    void openTrace();
+    CalculationTrace& newTrace();
     Language lang() const;
     Room& room();
-    char decimalSeparator() const;
 
+    // An output field with its label left of it; `row` counts from the block's top row.
+    struct OutputPlace {
+        const char* key;
+        const char* label;  // none for import values and suggestions
+        int row, col;
+        bool orange = false;
+    };
     void build();
+    void buildHeading(QGridLayout* grid);
+    void buildRoomRows(QGridLayout* grid);
+    void buildBand(QGridLayout* grid, int g);
+    void buildLines(QGridLayout* grid);
+    // The outputs of a table; g and s name the group and slot of their keys (-1: none).
+    void addOutputs(QGridLayout* grid, const OutputPlace* places, std::size_t count, int top, int g = -1, int s = -1);
     QLineEdit* addInput(QGridLayout* grid, FieldId id, int row, int col, int width, int span = 1);
     QLineEdit* addOutput(QGridLayout* grid, const std::string& name, int row, int col, int width, bool orange = false,
                          int span = 1);
@@ -92,6 +109,7 @@ private:
     bool pickerOpen_ = false;
     bool busy_ = false;  // focus moves caused by the screen itself are no entering or leaving
     RoomCalcOutcome outcome_;
+    CalculationTrace lastTrace_;
     RoomView view_;
 
     std::map<FieldId, QLineEdit*> inputs_;
