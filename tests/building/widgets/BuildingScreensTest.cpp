@@ -92,6 +92,9 @@ void TypeInto(QLineEdit* box, const QString& text) {
 
 // The words of a text, in order, blanks of any kind between them. Rows of
 // dots and rules are left out: text extraction joins and splits them at will.
+// The room a line names in its first four characters.
+int RoomNumberOf(const QString& line) { return line.left(4).trimmed().toInt(); }
+
 QStringList Words(const QString& text) {
     QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
     words.removeIf([](const QString& w) { return QRegularExpression("^[._]+$").match(w).hasMatch(); });
@@ -152,15 +155,15 @@ private slots:
         Project expected = f.p();
         const BuildingSummaryOutcome out = RunBuildingSummary(expected, f.lang());
         const BuildingListLines l = BuildBuildingLists(expected);
-        QCOMPARE(w.list(BuildingWindow::Radiators)->lines(), ToQList(l.radiators));
-        QCOMPARE(w.list(BuildingWindow::Sizes)->lines(), ToQList(l.sizes));
-        QCOMPARE(w.list(BuildingWindow::Details)->lines(), ToQList(l.details));
-        QCOMPARE(w.list(BuildingWindow::Classes)->lines(), ToQList(l.classes));
+        QCOMPARE(w.list(BuildingWindow::Radiators)->lines(), ToQList(l.radiators.lines));
+        QCOMPARE(w.list(BuildingWindow::Sizes)->lines(), ToQList(l.sizes.lines));
+        QCOMPARE(w.list(BuildingWindow::Details)->lines(), ToQList(l.details.lines));
+        QCOMPARE(w.list(BuildingWindow::Classes)->lines(), ToQList(l.classes.lines));
         QCOMPARE(w.total(BuildingWindow::Details)->text(), ToQ(l.detailsTotal));
         QCOMPARE(w.total(BuildingWindow::Classes)->text(), ToQ(l.classesTotal));
         QCOMPARE(w.warnings()->text(), ToQ(out.warnings));
         QCOMPARE(w.errors()->text(), ToQ(out.errors));
-        QVERIFY(!l.radiators.empty() && !l.details.empty() && !l.classes.empty());
+        QVERIFY(!l.radiators.lines.empty() && !l.details.lines.empty() && !l.classes.lines.empty());
     }
 
     void doubleClickOpensTheEditorOnTheLinesRoom() {
@@ -175,7 +178,7 @@ private slots:
         for (int row = 0; row < lines.size(); ++row) DoubleClickRow(w.list(), row);
         QCOMPARE(static_cast<int>(f.editorRooms.size()), static_cast<int>(lines.size()));
         for (int row = 0; row < lines.size(); ++row)
-            QCOMPARE(f.editorRooms[row], RoomOfListLine(FromQ(lines[row])));
+            QCOMPARE(f.editorRooms[row], RoomNumberOf(lines[row]));
         QVERIFY(lines.size() > 4);  // the second-radiator line is there
 
         // Enter on the list is OK: the selected line's room.
@@ -183,7 +186,7 @@ private slots:
         w.list()->setCurrentIndex(w.list()->model()->index(2, 0));
         w.list()->setFocus();
         QTest::keyClick(w.list(), Qt::Key_Return);
-        QCOMPARE(f.editorRooms, std::vector<int>{RoomOfListLine(FromQ(lines[2]))});
+        QCOMPARE(f.editorRooms, std::vector<int>{RoomNumberOf(lines[2])});
 
         // OK with R0 alone opens that room; R0 then shows a blank.
         f.editorRooms.clear();
@@ -200,8 +203,11 @@ private slots:
         DoubleClickRow(b.list(BuildingWindow::Classes), 0);
         DoubleClickRow(b.list(BuildingWindow::Radiators), 0);
         const BuildingListLines l = BuildBuildingLists(f.p());
-        QCOMPARE(f.editorRooms, (std::vector<int>{RoomForDistributorLine(l.details[0]), RoomForClassLine(l.classes[0]),
-                                                  RoomForRadiatorLine(f.p(), l.radiators[0])}));
+        const int firstClass = static_cast<int>(f.p().results.insulClass[0].firstRoom);
+        int firstDistributorRoom = 0;
+        for (const Distributor& d : f.p().results.distributor)
+            if (d.circuits > 0 && firstDistributorRoom == 0) firstDistributorRoom = d.firstRoom;
+        QCOMPARE(f.editorRooms, (std::vector<int>{firstDistributorRoom, firstClass, l.radiators.lineRooms[0]}));
         QVERIFY(f.editorRooms[0] > 0 && f.editorRooms[2] > 0);
     }
 
