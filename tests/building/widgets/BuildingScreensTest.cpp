@@ -23,6 +23,8 @@
 #include "building/BuildingWindow.h"
 #include "building/ComparisonWindow.h"
 #include "building/FixedListWidget.h"
+#include "building/ListControlsWidget.h"
+#include "exchange/ProjectExport.h"
 #include "building/HeatLoadComparison.h"
 #include "building/RoomOverview.h"
 #include "building/RoomOverviewWindow.h"
@@ -90,10 +92,11 @@ void TypeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-// The words of a text, in order, blanks of any kind between them. Rows of
-// dots and rules are left out: text extraction joins and splits them at will.
 // The room a line names in its first four characters.
 int RoomNumberOf(const QString& line) { return line.left(4).trimmed().toInt(); }
+
+// The words of a text, in order, blanks of any kind between them. Rows of
+// dots and rules are left out: text extraction joins and splits them at will.
 
 QStringList Words(const QString& text) {
     QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
@@ -209,6 +212,86 @@ private slots:
             if (d.circuits > 0 && firstDistributorRoom == 0) firstDistributorRoom = d.firstRoom;
         QCOMPARE(f.editorRooms, (std::vector<int>{firstDistributorRoom, firstClass, l.radiators.lineRooms[0]}));
         QVERIFY(f.editorRooms[0] > 0 && f.editorRooms[2] > 0);
+    }
+
+    void overviewSortsByAClickedHeadingAndFiltersBySearch_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("de") << 0;
+        QTest::newRow("fr") << 1;
+    }
+    void overviewSortsByAClickedHeadingAndFiltersBySearch() {
+        QFETCH(int, language);
+        Fixture f(static_cast<int16_t>(language));
+        RoomOverviewWindow w(*f.ws, f.platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QStringList roomOrder = w.list()->lines();
+        const QString totals = w.totals()->text();
+        const OverviewTexts t = RoomOverviewTexts(f.p(), f.lang());
+        QLabel* header = nullptr;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->text() == ToQ(t.header1)) header = l;
+        QVERIFY(header);
+        // A click over "Øhl" (characters 33-38 of the line).
+        const int pitch = QFontMetrics(header->font()).horizontalAdvance(QChar('0'));
+        const QPoint overHeatLoad(header->contentsRect().left() + 35 * pitch + pitch / 2, header->height() / 2);
+        auto heatLoadsShown = [&] {
+            std::vector<float> loads;
+            for (const QString& line : w.list()->lines()) loads.push_back(f.p().room[RoomNumberOf(line)].Qhl);
+            return loads;
+        };
+        QTest::mouseClick(header, Qt::LeftButton, {}, overHeatLoad);
+        std::vector<float> loads = heatLoadsShown();
+        QVERIFY(std::is_sorted(loads.begin(), loads.end()));
+        QVERIFY(w.list()->lines() != roomOrder);
+        QCOMPARE(w.list()->lines().size(), roomOrder.size());
+        QTest::mouseClick(header, Qt::LeftButton, {}, overHeatLoad);
+        loads = heatLoadsShown();
+        QVERIFY(std::is_sorted(loads.rbegin(), loads.rend()));
+        QTest::mouseClick(header, Qt::LeftButton, {}, overHeatLoad);
+        QCOMPARE(w.list()->lines(), roomOrder);
+
+        // A room searched by number: only its lines; double-click, Enter and
+        // the totals work as on the whole list.
+        const int room = RoomNumberOf(roomOrder.last());
+        TypeInto(w.controls()->searchBox(), QString::number(room));
+        const QStringList found = w.list()->lines();
+        QVERIFY(!found.isEmpty());
+        for (const QString& line : found) QCOMPARE(RoomNumberOf(line), room);
+        QCOMPARE(w.totals()->text(), totals);
+        DoubleClickRow(w.list(), 0);
+        QCOMPARE(f.editorRooms, std::vector<int>{room});
+        f.editorRooms.clear();
+        w.list()->setCurrentIndex(w.list()->model()->index(0, 0));
+        w.list()->setFocus();
+        QTest::keyClick(w.list(), Qt::Key_Return);
+        QCOMPARE(f.editorRooms, std::vector<int>{room});
+        // A designation found without regard to case.
+        const QString designation = ToQ(f.p().room[room].Rbez).toUpper();
+        TypeInto(w.controls()->searchBox(), designation);
+        QVERIFY(w.list()->lines().contains(found.first()));
+        w.controls()->searchBox()->clear();
+        QCOMPARE(w.list()->lines(), roomOrder);
+    }
+
+    void buildingWindowExportsWhatItsMenuOffers() {
+        Fixture f(1);
+        BuildingWindow w(*f.ws, f.platform);
+        QCOMPARE(w.exportButton()->text(), QString("Exporter..."));
+        const std::string xlsx = f.path("liste.xlsx");
+        const std::string csv = f.path("materiel.csv");
+        f.platform.chosenFiles = {xlsx, csv, std::nullopt};
+        w.exportTo(ExportWhat::Rooms, ExportFormat::Xlsx);
+        w.exportTo(ExportWhat::Materials, ExportFormat::Csv);
+        w.exportTo(ExportWhat::Rooms, ExportFormat::Csv);  // cancelled: nothing written
+        QVERIFY(f.platform.messages.empty());
+        QFile rooms(ToQ(xlsx));
+        QVERIFY(rooms.open(QIODevice::ReadOnly));
+        QCOMPARE(rooms.read(2), QByteArray("PK"));  // a zip container
+        QFile materials(ToQ(csv));
+        QVERIFY(materials.open(QIODevice::ReadOnly));
+        QCOMPARE(materials.readAll(), QByteArray::fromStdString(CsvBytes(MaterialsTable(f.p(), Language::French))));
+        QCOMPARE(QDir(ToQ(f.path(""))).entryList({"*.csv", "*.xlsx"}).size(), 2);
     }
 
     void boxesClampAndWalkWithTheArrowKeys() {
