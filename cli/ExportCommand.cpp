@@ -14,10 +14,11 @@ namespace qem::cli {
 namespace {
 
 const char* kExportUsage =
-    "Usage: qem-cli export PROJECT.dq --what rooms|materials --format xlsx|csv [--lang de|fr] -o OUT\n"
+    "Usage: qem-cli export PROJECT.dq --what rooms|materials --format xlsx|csv [--lang de|fr]\n"
+    "                      [--import FILE.dk|FILE.csv] -o OUT\n"
     "Prepares the project as calc does and writes the room list (a row per circuit group) or the bill of\n"
     "materials (pipe, radiators, valves and presettings, insulation classes) as XLSX or as CSV\n"
-    "(UTF-8, \";\" between cells, \",\" as decimal separator).\n";
+    "(UTF-8, \";\" between cells, \",\" as decimal separator). --import first imports heat loads as calc does.\n";
 
 int Usage(const std::string& message) { return UsageError("export", message, kExportUsage); }
 

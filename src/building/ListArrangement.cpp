@@ -16,7 +16,7 @@ constexpr const char* kLatin1Folded[64] = {
     "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
     "d", "n", "o", "o", "o", "o", "o", "\xC3\xB7", "o", "u", "u", "u", "u", "y", "th", "y"};
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     return s;
@@ -24,7 +24,7 @@ std::string_view Trim(std::string_view s) {
 
 // A whole room number 0..99999 (wider than the rooms, so 6000 finds nothing rather than text).
 bool ReadRoomNumber(std::string_view s, int& out) {
-    s = Trim(s);
+    s = TrimBlanks(s);
     if (s.empty() || s.size() > 5) return false;
     int v = 0;
     for (char c : s) {
@@ -102,7 +102,7 @@ std::string FoldForSearch(std::string_view utf8) {
 
 ListSearch ParseListSearch(std::string_view typed) {
     ListSearch s;
-    const std::string_view t = Trim(typed);
+    const std::string_view t = TrimBlanks(typed);
     if (t.empty()) return s;
     int a = 0, b = 0;
     if (ReadRoomNumber(t, a)) {

@@ -1,7 +1,9 @@
 #include "exchange/ProjectExport.h"
 
+#include <algorithm>
 #include <map>
 
+#include "core/Format.h"
 #include "engine/Presetting.h"
 #include "exchange/XlsxFile.h"
 #include "files/SaveBytes.h"
@@ -117,7 +119,7 @@ SheetTable RoomListTable(const Project& p, Language l) {
             RadiatorCells(row, g.slot[0]);
             RadiatorCells(row, g.slot[1]);
             const float edge = g.arz * g.brz;
-            c.push_back(rm.Wiz >= 1 ? Cell::Num(StoredNumber(g.a) * StoredNumber(g.b)) : None());
+            c.push_back(rm.Wiz >= 1 ? Cell::Num(StoredProduct(g.a, g.b)) : None());
             c.push_back(rm.Wiz > 0 && static_cast<double>(g.a * g.b - edge) > 0.1 ? Whole(rm.Wiz) : None());
             c.push_back(rm.Wrz > 0 && edge > 0 ? Whole(rm.Wrz) : None());
             c.push_back(Num(g.mdot));
@@ -177,7 +179,7 @@ SheetTable MaterialsTable(const Project& p, Language l) {
         for (const TallyEntry& e : br.tally[ra]) {
             if (!(e.count > 0)) continue;
             t.rows.push_back({{Whole(ra), Txt(type.Typ), Num(e.length), Txt(type.Le == 1 ? "m" : "E"), Num(type.H),
-                               Num(type.T), Cell::Num(StoredNumber(e.length) * StoredNumber(type.Me)),
+                               Num(type.T), Cell::Num(StoredProduct(e.length, type.Me)),
                                Whole(e.count)}});
         }
     }
@@ -206,7 +208,12 @@ SheetTable MaterialsTable(const Project& p, Language l) {
                 counts[{named ? VOREIN(p, R, j) : std::string(), named ? 0.0f : g.kv1}] += g.Ci;
             }
         }
-        for (const auto& [key, n] : counts) {
+        // Settings in their numeric order ("3" before "10"), then as text.
+        std::vector<std::pair<std::pair<std::string, float>, int>> settings(counts.begin(), counts.end());
+        std::stable_sort(settings.begin(), settings.end(), [](const auto& a, const auto& b) {
+            return LeadingNumber(a.first.first) < LeadingNumber(b.first.first);
+        });
+        for (const auto& [key, n] : settings) {
             t.rows.push_back({{Txt(br.distributor[k].Dis), key.first.empty() ? None() : Txt(key.first),
                                key.first.empty() ? Num(key.second) : None(), Whole(n)}});
             valves += n;

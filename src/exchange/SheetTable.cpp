@@ -14,6 +14,16 @@ double StoredNumber(float v) {
     return d;
 }
 
+double StoredProduct(float a, float b) {
+    const double v = StoredNumber(a) * StoredNumber(b);
+    if (!std::isfinite(v)) return v;
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7).ptr;
+    double d = 0;
+    std::from_chars(buf, end, d);
+    return d;
+}
+
 std::string CsvNumber(double v) {
     char buf[64];
     const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;

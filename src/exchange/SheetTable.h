@@ -32,6 +32,10 @@ struct SheetTable {
 // 0.1, not 0.100000001490116, so that a spreadsheet shows what the program shows.
 double StoredNumber(float v);
 
+// The product of two stored values to single precision's seven digits, so
+// that 1.1 m x 28 kg/m is 30.8 and not 30.800001.
+double StoredProduct(float a, float b);
+
 // CSV as German and French spreadsheets open it: UTF-8 with byte order mark,
 // ";" between cells, "," as decimal separator, CR LF line ends; texts quoted
 // when they hold a separator, a quote or a line break.

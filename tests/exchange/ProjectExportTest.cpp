@@ -129,6 +129,9 @@ TEST_F(ProjectExport, CsvIsUtf8WithBomSemicolonsAndDecimalCommas) {
               std::string::npos);
     EXPECT_EQ(CsvNumber(-0.25), "-0,25");
     EXPECT_EQ(CsvNumber(StoredNumber(0.1f)), "0,1");
+    // Products as typed values give them: 1.1 x 28 = 30.8, 4.6 x 4.6 = 21.16.
+    EXPECT_EQ(CsvNumber(StoredProduct(1.1f, 28)), "30,8");
+    EXPECT_EQ(CsvNumber(StoredProduct(4.6f, 4.6f)), "21,16");
 }
 
 TEST_F(ProjectExport, RoomListHasARowPerGroupWithTheRoomsValuesOnItsFirst) {
