@@ -5,7 +5,8 @@
 
 #include <memory>
 
-#include "BenchProject.h"
+#include "BenchProjects.h"
+#include "BenchSizes.h"
 #include "building/RoomOverview.h"
 #include "engine/RoomCalculation.h"
 
@@ -15,7 +16,7 @@ using namespace qem;
 
 void BM_OverviewOpen(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p, static_cast<int>(state.range(0)));
     std::size_t lines = 0;
     for (auto _ : state) {
         Ncalc(*p, Language::German);
@@ -26,13 +27,13 @@ void BM_OverviewOpen(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(lines);
 }
-BENCHMARK(BM_OverviewOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverviewOpen)->Unit(benchmark::kMillisecond)->Apply(qem::bench::ProjectSizes);
 
 // The list and totals alone, on results already calculated: the part of the
 // opening that the overview adds to the recalculation.
 void BM_OverviewLines(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p, static_cast<int>(state.range(0)));
     Ncalc(*p, Language::German);
     for (auto _ : state) {
         const std::vector<std::string> list = RoomOverviewLines(*p);
@@ -41,13 +42,13 @@ void BM_OverviewLines(benchmark::State& state) {
         benchmark::DoNotOptimize(totals.data());
     }
 }
-BENCHMARK(BM_OverviewLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverviewLines)->Unit(benchmark::kMillisecond)->Apply(qem::bench::ProjectSizes);
 
 // A click on the heat-load heading of the full list: the keys of every entry
 // and a stable sort, then the lines in their new order.
 void BM_OverviewSort(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p);
     Ncalc(*p, Language::German);
     const SortableList list = BuildRoomOverview(*p);
     const ListOrder order{static_cast<int>(state.range(0)), true};
@@ -64,7 +65,7 @@ BENCHMARK(BM_OverviewSort)->Arg(3)->Arg(1)->Arg(14)->Unit(benchmark::kMillisecon
 // and searched) and a room range.
 void BM_OverviewFilter(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p);
     Ncalc(*p, Language::German);
     const SortableList list = BuildRoomOverview(*p);
     const ListSearch search = ParseListSearch(state.range(0) == 0 ? "room 4" : "1000-3000");

@@ -16,8 +16,6 @@
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "platform/ScreenLinks.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -82,8 +80,8 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
         grid->addWidget(lists_[i], 4, i);
         grid->addWidget(totals_[i], 5, i);
         grid->setColumnStretch(i, kListChars[i]);
-        connect(lists_[i], &FixedListWidget::roomDoubleClicked, this, [](int room) {
-            if (room > 0) ScreenLinks::openRoomEditor(room);
+        connect(lists_[i], &FixedListWidget::roomDoubleClicked, this, [this](int room) {
+            if (room > 0) ws_.session.open(ScreenId::RoomEditor, room);
         });
     }
     grid->setRowStretch(4, 1);
@@ -100,9 +98,9 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
     grid->addWidget(help_, 8, 0, 1, 4);
 
     resize(TwipsToPixels(14400), TwipsToPixels(8415));
-    ScreenFrame::attach(this, "building",
+    ScreenFrame::attach(this, ws_.session, "building",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
+                         .help = HelpTopic::Rooms,
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();
