@@ -44,4 +44,39 @@ void BM_OverviewLines(benchmark::State& state) {
 }
 BENCHMARK(BM_OverviewLines)->Unit(benchmark::kMillisecond)->Apply(qem::bench::ProjectSizes);
 
+// A click on the heat-load heading of the full list: the keys of every entry
+// and a stable sort, then the lines in their new order.
+void BM_OverviewSort(benchmark::State& state) {
+    auto p = std::make_unique<Project>();
+    testsupport::FillBenchProject(*p);
+    Ncalc(*p, Language::German);
+    const SortableList list = BuildRoomOverview(*p);
+    const ListOrder order{static_cast<int>(state.range(0)), true};
+    for (auto _ : state) {
+        const std::vector<int> shown = ArrangeRoomOverview(*p, list, order, {});
+        benchmark::DoNotOptimize(shown.data());
+    }
+    state.counters["lines"] = static_cast<double>(list.lines.size());
+}
+// Øhl (a room's value), designation (text), dpo (a group's value)
+BENCHMARK(BM_OverviewSort)->Arg(3)->Arg(1)->Arg(14)->Unit(benchmark::kMillisecond);
+
+// A search typed into the box: a designation text (every room's texts folded
+// and searched) and a room range.
+void BM_OverviewFilter(benchmark::State& state) {
+    auto p = std::make_unique<Project>();
+    testsupport::FillBenchProject(*p);
+    Ncalc(*p, Language::German);
+    const SortableList list = BuildRoomOverview(*p);
+    const ListSearch search = ParseListSearch(state.range(0) == 0 ? "room 4" : "1000-3000");
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        const std::vector<int> lines = ArrangeRoomOverview(*p, list, {}, search);
+        shown = lines.size();
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.counters["shown"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_OverviewFilter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

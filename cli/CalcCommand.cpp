@@ -1,4 +1,4 @@
-// qem-cli calc PROJECT.dq [--import FILE.dk] [--optimise] [--save OUT.dq] [--lang de|fr]:
+// qem-cli calc PROJECT.dq [--import FILE.dk|FILE.csv] [--optimise] [--save OUT.dq] [--lang de|fr]:
 // the shared preparation, then the project with its results and messages as JSON.
 
 #include <cstdio>
@@ -19,7 +19,7 @@ namespace qem::cli {
 namespace {
 
 const char* kCalcUsage =
-    "Usage: qem-cli calc PROJECT.dq [--import FILE.dk] [--optimise] [--save OUT.dq] [--lang de|fr]\n"
+    "Usage: qem-cli calc PROJECT.dq [--import FILE.dk|FILE.csv] [--optimise] [--save OUT.dq] [--lang de|fr]\n"
     "  Checks the design basics, recalculates every room and the building and prints the\n"
     "  project with its results and messages as JSON; --save writes the recalculated project.\n"
     "  --import first imports a heat-load file into the project and adds the comparison list;\n"

@@ -25,7 +25,7 @@ PreparedProject PrepareProject(Workspace& ws, const PrepareRequest& request) {
     if (!out.readFailure.ok) return out;
 
     if (!request.importFile.empty()) {
-        out.readFailure = ImportHeatLoadFile(p, request.importFile);
+        out.readFailure = ImportHeatLoadFile(p, request.importFile, out.language);
         if (!out.readFailure.ok) return out;
     }
 

@@ -13,7 +13,7 @@ const char* kUsage =
     "Usage:\n"
     "  qem-cli show FILE [--as project|import|catalogue|valve|settings]\n"
     "      print the content of a project, heat-load import, catalogue, valve or settings file as JSON\n"
-    "  qem-cli calc PROJECT.dq [--import FILE.dk] [--optimise] [--save OUT.dq] [--lang de|fr]\n"
+    "  qem-cli calc PROJECT.dq [--import FILE.dk|FILE.csv] [--optimise] [--save OUT.dq] [--lang de|fr]\n"
     "      check the design basics, recalculate every room and the building, print the results as JSON;\n"
     "      --import first imports a heat-load file, --optimise optimises every room's return temperatures\n"
     "  qem-cli report PROJECT.dq --part summary|details|labels|catalogue|all [--from R] [--to R]\n"
@@ -22,6 +22,8 @@ const char* kUsage =
     "      write a report as PDF or text\n"
     "  qem-cli trace PROJECT.dq --room R [--lang de|fr]\n"
     "      recalculate one room and print every intermediate value of its calculation as JSON\n"
+    "  qem-cli export PROJECT.dq --what rooms|materials --format xlsx|csv [--lang de|fr] -o OUT\n"
+    "      write the room list or the bill of materials as a spreadsheet (XLSX or CSV)\n"
     "  qem-cli --help, qem-cli COMMAND --help\n"
     "\n"
     "Exit status: 0 done, 1 usage error, 2 a file could not be read or written, 3 a report was refused.\n";
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     if (command == "calc") return qem::cli::RunCalc(args);
     if (command == "report") return qem::cli::RunReport(args);
     if (command == "trace") return qem::cli::RunTrace(args);
+    if (command == "export") return qem::cli::RunExport(args);
     std::fprintf(stderr, "qem-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return qem::cli::kUsage;
 }

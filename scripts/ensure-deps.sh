@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           poppler-utils qpdf fonts-dejavu-core dpkg-dev file
-          qt6-translations-l10n
+          qt6-translations-l10n libxlsxwriter-dev unzip
           locales cups printer-driver-cups-pdf)
 locales=(de_DE.UTF-8 de_CH.UTF-8 fr_FR.UTF-8)
 

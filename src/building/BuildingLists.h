@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "building/ListArrangement.h"
 #include "core/Language.h"
 #include "core/Project.h"
 
@@ -22,16 +23,24 @@ struct BuildingWindowTexts {
 
 BuildingWindowTexts BuildingTexts(const Project& p, Language lang);
 
+// Each list keeps with every line the room a double-click opens (0: none):
+// a radiator line the first room holding that type in the size the line shows,
+// a distributor or an insulation class its first room. An entry stands for the
+// rooms behind it (a size for the rooms of its distributors), which a search looks at.
 struct BuildingListLines {
-    std::vector<std::string> radiators, sizes, details, classes;
+    SortableList radiators, sizes, details, classes;
     std::string radiatorsTotal, sizesTotal, detailsTotal, classesTotal;
 };
 
 BuildingListLines BuildBuildingLists(const Project& p);
 
-// Room opened by a double-click on a line of each list; 0 means nothing opens.
-int RoomForRadiatorLine(const Project& p, const std::string& line);
-int RoomForDistributorLine(const std::string& line);
-int RoomForClassLine(const std::string& line);
+// The first room (by number, then group and slot) holding radiator type `ra` of size `size`; 0 when none.
+int FirstRoomWithRadiator(const Project& p, int ra, float size);
+
+enum class BuildingList { Radiators, Sizes, Details, Classes };
+
+const std::vector<ListColumn>& BuildingListColumns(BuildingList list);
+std::vector<int> ArrangeBuildingList(const Project& p, const SortableList& lines, BuildingList list, ListOrder order,
+                                     const ListSearch& search);
 
 }  // namespace qem

@@ -3,11 +3,16 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 
 #include "building/BuildingLists.h"
 #include "building/BuildingSummary.h"
 #include "building/FixedListWidget.h"
+#include "building/ListControlsWidget.h"
+#include "core/Paths.h"
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
@@ -34,6 +39,28 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(12);
+    controls_ = new ListControlsWidget(this);
+    export_ = new QPushButton(this);
+    export_->setObjectName("export");
+    auto* exportMenu = new QMenu(export_);
+    for (ExportWhat what : {ExportWhat::Rooms, ExportWhat::Materials})
+        for (ExportFormat format : {ExportFormat::Xlsx, ExportFormat::Csv}) {
+            QAction* a = exportMenu->addAction(QString());
+            connect(a, &QAction::triggered, this, [this, what, format] { exportTo(what, format); });
+            exportActions_.push_back(a);
+        }
+    export_->setMenu(exportMenu);
+    auto* top = new QHBoxLayout;
+    top->addWidget(controls_, 1);
+    top->addWidget(export_);
+    grid->addLayout(top, 0, 0, 1, 4);
+    connect(controls_, &ListControlsWidget::arrangementChanged, this, [this](int id) {
+        if (id < 0) {
+            for (int i = 0; i < 4; ++i) showArranged(static_cast<ListId>(i));
+        } else {
+            showArranged(static_cast<ListId>(id));
+        }
+    });
     const QFontMetrics metrics(FixedListWidget::listFont());
     for (int i = 0; i < 4; ++i) {
         headings_[i] = FixedListWidget::fixedLabel(this);
@@ -46,17 +73,18 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
         lists_[i]->setMinimumWidth(metrics.horizontalAdvance(QString(kListChars[i], QChar('0'))) + 24);
         totals_[i] = FixedListWidget::fixedLabel(this, true);
         for (QLabel* l : {headings_[i], columns_[i], units_[i], totals_[i]}) lists_[i]->alignLabel(l);
-        grid->addWidget(headings_[i], 0, i);
-        grid->addWidget(columns_[i], 1, i);
-        grid->addWidget(units_[i], 2, i);
-        grid->addWidget(lists_[i], 3, i);
-        grid->addWidget(totals_[i], 4, i);
+        controls_->addHeading(i, columns_[i], BuildingListColumns(static_cast<BuildingList>(i)));
+        grid->addWidget(headings_[i], 1, i);
+        grid->addWidget(columns_[i], 2, i);
+        grid->addWidget(units_[i], 3, i);
+        grid->addWidget(lists_[i], 4, i);
+        grid->addWidget(totals_[i], 5, i);
         grid->setColumnStretch(i, kListChars[i]);
-        const ListId id = static_cast<ListId>(i);
-        connect(lists_[i], &FixedListWidget::lineDoubleClicked, this,
-                [this, id](const std::string& line) { openRoomFor(id, line); });
+        connect(lists_[i], &FixedListWidget::roomDoubleClicked, this, [this](int room) {
+            if (room > 0) ws_.session.open(ScreenId::RoomEditor, room);
+        });
     }
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
     warnings_ = new QLabel(this);
     errors_ = new QLabel(this);
     help_ = new QLabel(this);
@@ -65,9 +93,9 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
     errors_->setFont(FixedListWidget::listFont());
     warnings_->setWordWrap(true);
     errors_->setWordWrap(true);
-    grid->addWidget(warnings_, 5, 0, 1, 4);
-    grid->addWidget(errors_, 6, 0, 1, 4);
-    grid->addWidget(help_, 7, 0, 1, 4);
+    grid->addWidget(warnings_, 6, 0, 1, 4);
+    grid->addWidget(errors_, 7, 0, 1, 4);
+    grid->addWidget(help_, 8, 0, 1, 4);
 
     resize(TwipsToPixels(14400), TwipsToPixels(8415));
     ScreenFrame::attach(this, ws_.session, "building",
@@ -92,6 +120,15 @@ void BuildingWindow::applyLanguage() {
         units_[i]->setText(texts[i][2] ? ToQ(*texts[i][2]) : QString());
     }
     help_->setText(ToQ(t.helpLine));
+    const Language l = LanguageFromSetting(ws_.settings.language);
+    controls_->setLanguage(l);
+    export_->setText(ToQ(Tr(l, "Exportieren...", "Exporter...")));
+    const std::string_view names[4] = {
+        Tr(l, "Raumliste als XLSX...", "Liste des locaux en XLSX..."),
+        Tr(l, "Raumliste als CSV...", "Liste des locaux en CSV..."),
+        Tr(l, "Materialauszug als XLSX...", "Relevé du matériel en XLSX..."),
+        Tr(l, "Materialauszug als CSV...", "Relevé du matériel en CSV...")};
+    for (int i = 0; i < 4; ++i) exportActions_[static_cast<std::size_t>(i)]->setText(ToQ(names[i]));
 }
 
 void BuildingWindow::refresh() {
@@ -99,25 +136,42 @@ void BuildingWindow::refresh() {
     const BuildingSummaryOutcome out = RunBuildingSummary(ws_.project, LanguageFromSetting(ws_.settings.language));
     ShowLine(warnings_, out.warnings, "#FFC080");
     ShowLine(errors_, out.errors, "red");
-    const BuildingListLines l = BuildBuildingLists(ws_.project);
-    const std::vector<std::string>* lines[4] = {&l.radiators, &l.sizes, &l.details, &l.classes};
+    built_ = BuildBuildingLists(ws_.project);
+    const BuildingListLines& l = built_;
     const std::string* totals[4] = {&l.radiatorsTotal, &l.sizesTotal, &l.detailsTotal, &l.classesTotal};
     for (int i = 0; i < 4; ++i) {
-        lists_[i]->setLines(*lines[i]);
+        showArranged(static_cast<ListId>(i));
         totals_[i]->setText(ToQ(*totals[i]));
     }
     if (out.arithmeticFailure) platform_.message(*out.arithmeticFailure, "", Icon::Critical);
 }
 
-void BuildingWindow::openRoomFor(ListId id, const std::string& line) {
-    int room = 0;
-    switch (id) {
-    case Radiators: room = RoomForRadiatorLine(ws_.project, line); break;
-    case Sizes: break;
-    case Details: room = RoomForDistributorLine(line); break;
-    case Classes: room = RoomForClassLine(line); break;
-    }
-    if (room > 0) ws_.session.open(ScreenId::RoomEditor, room);
+void BuildingWindow::showArranged(ListId id) {
+    const SortableList* lists[4] = {&built_.radiators, &built_.sizes, &built_.details,
+                                    &built_.classes};
+    const SortableList& list = *lists[id];
+    lists_[id]->setLines(list, ArrangeBuildingList(ws_.project, list, static_cast<BuildingList>(id),
+                                                   controls_->order(id), controls_->search()));
+}
+
+void BuildingWindow::exportTo(ExportWhat what, ExportFormat format) {
+    const Language l = LanguageFromSetting(ws_.settings.language);
+    FileDialogRequest r;
+    const std::size_t entry = (what == ExportWhat::Rooms ? 0 : 2) + (format == ExportFormat::Csv ? 1 : 0);
+    QString name = exportActions_[entry]->text();
+    name.chop(3);  // the dots of the menu entry
+    r.title = std::string(versionLine) + "      " + FromQ(name);
+    r.filter = format == ExportFormat::Xlsx ? std::string(Tr(l, "Excel-Arbeitsmappen  *.xlsx|*.xlsx",
+                                                             "Classeurs Excel  *.xlsx|*.xlsx"))
+                                            : std::string(Tr(l, "CSV-Dateien  *.csv|*.csv", "Fichiers CSV  *.csv|*.csv"));
+    const std::string folder = ws_.settings.pathProject.empty() ? platform_.documentsFolder() : ws_.settings.pathProject;
+    r.initialPath = JoinPath(folder, ExportFileName(ws_.project, what, format, l));
+    r.confirmOverwrite = true;
+    r.defaultSuffix = format == ExportFormat::Xlsx ? "xlsx" : "csv";
+    const std::optional<std::string> chosen = platform_.saveFile(r);
+    if (!chosen) return;
+    const FileOutcome done = WriteExport(ws_.project, what, format, l, *chosen);
+    if (!done.ok) platform_.message(done.message, "", Icon::Critical);
 }
 
 }  // namespace qem

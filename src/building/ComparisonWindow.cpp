@@ -7,7 +7,7 @@
 
 #include "building/FixedListWidget.h"
 #include "building/HeatLoadComparison.h"
-#include "building/RoomOverview.h"
+#include "building/ListControlsWidget.h"
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
@@ -25,6 +25,10 @@ ComparisonWindow::ComparisonWindow(Workspace& ws, QWidget* parent) : QWidget(par
     totals_ = FixedListWidget::fixedLabel(this, true, 8.25);
     help_ = new QLabel(this);
     help_->setTextFormat(Qt::PlainText);
+    controls_ = new ListControlsWidget(this);
+    controls_->addHeading(0, header1_, HeatLoadComparisonColumns());
+    connect(controls_, &ListControlsWidget::arrangementChanged, this, [this] { showArranged(); });
+    box->addWidget(controls_);
     box->addWidget(header1_);
     box->addWidget(header2_);
     box->addWidget(list_, 1);
@@ -34,8 +38,8 @@ ComparisonWindow::ComparisonWindow(Workspace& ws, QWidget* parent) : QWidget(par
 
     for (QLabel* l : {header1_, header2_, totals_}) list_->alignLabel(l);
 
-    connect(list_, &FixedListWidget::lineDoubleClicked, this,
-            [this](const std::string& line) { ws_.session.open(ScreenId::RoomEditor, RoomOfListLine(line)); });
+    connect(list_, &FixedListWidget::roomDoubleClicked, this,
+            [this](int room) { ws_.session.open(ScreenId::RoomEditor, room); });
 
     // The designed width, or wider when the font needs it for a whole line.
     const int lineWidth = QFontMetrics(list_->font()).horizontalAdvance(QString(90, QChar('0'))) + 48;
@@ -57,13 +61,24 @@ void ComparisonWindow::applyLanguage() {
     header1_->setText(ToQ(t.header1));
     header2_->setText(ToQ(t.header2));
     help_->setText(ToQ(t.helpLine));
+    controls_->setLanguage(LanguageFromSetting(ws_.settings.language));
 }
 
 void ComparisonWindow::refresh() {
     applyLanguage();
-    list_->setLines(HeatLoadComparisonLines(ws_.project));
+    comparison_ = BuildHeatLoadComparison(ws_.project);
+    showArranged();
     totals_->setText(ToQ(HeatLoadComparisonTotals(ws_.project)));
     list_->scrollToRow(savedTop_);
+}
+
+}  // namespace qem
+
+namespace qem {
+
+void ComparisonWindow::showArranged() {
+    list_->setLines(comparison_,
+                    ArrangeHeatLoadComparison(ws_.project, comparison_, controls_->order(0), controls_->search()));
 }
 
 }  // namespace qem

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "building/ListArrangement.h"
 #include "core/Project.h"
 
 class QLabel;
@@ -11,6 +12,7 @@ class QLabel;
 namespace qem {
 
 class FixedListWidget;
+class ListControlsWidget;
 
 class ComparisonWindow : public QWidget {
     Q_OBJECT
@@ -22,12 +24,16 @@ public:
 
     FixedListWidget* list() const { return list_; }
     QLabel* totals() const { return totals_; }
+    ListControlsWidget* controls() const { return controls_; }
 
 private:
     void applyLanguage();
+    void showArranged();
 
     Workspace& ws_;
     int savedTop_ = 0;
+    SortableList comparison_;
+    ListControlsWidget* controls_ = nullptr;
     QLabel* header1_ = nullptr;
     QLabel* header2_ = nullptr;
     FixedListWidget* list_ = nullptr;

@@ -1,15 +1,46 @@
 #include "building/FixedListWidget.h"
 
+#include <QAbstractListModel>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QStyle>
-#include <QStringListModel>
 
+#include "building/ListArrangement.h"
 #include "platform/QtText.h"
 
 namespace qem {
 
-FixedListWidget::FixedListWidget(QWidget* parent) : QListView(parent), model_(new QStringListModel(this)) {
+// Lines and their rooms, read-only.
+class FixedListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void reset(QStringList lines, std::vector<int> rooms) {
+        beginResetModel();
+        lines_ = std::move(lines);
+        rooms_ = std::move(rooms);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= lines_.size()) return {};
+        if (role == Qt::DisplayRole) return lines_.at(index.row());
+        if (role == FixedListWidget::kRoomRole) return rooms_[static_cast<std::size_t>(index.row())];
+        return {};
+    }
+    const QStringList& lines() const { return lines_; }
+    int room(int row) const {
+        return row >= 0 && row < static_cast<int>(rooms_.size()) ? rooms_[static_cast<std::size_t>(row)] : 0;
+    }
+
+private:
+    QStringList lines_;
+    std::vector<int> rooms_;
+};
+
+FixedListWidget::FixedListWidget(QWidget* parent) : QListView(parent), model_(new FixedListModel(this)) {
     setModel(model_);
     setFont(listFont());
     // Equal rows let the view skip measuring every line.
@@ -19,7 +50,7 @@ FixedListWidget::FixedListWidget(QWidget* parent) : QListView(parent), model_(ne
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextElideMode(Qt::ElideNone);
     connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid()) emit lineDoubleClicked(line(index.row()));
+        if (index.isValid()) emit roomDoubleClicked(room(index.row()));
     });
 }
 
@@ -46,21 +77,29 @@ void FixedListWidget::alignLabel(QLabel* label) const {
     label->setContentsMargins(std::max(0, textX - label->frameWidth()), 0, 0, 0);
 }
 
-void FixedListWidget::setLines(const std::vector<std::string>& lines) {
+void FixedListWidget::setLines(const SortableList& list, const std::vector<int>& shown) {
     const int top = firstVisibleRow();
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& s : lines) list.append(ToQ(s));
-    model_->setStringList(list);
+    QStringList lines;
+    std::vector<int> rooms;
+    lines.reserve(static_cast<qsizetype>(shown.size()));
+    rooms.reserve(shown.size());
+    for (int i : shown) {
+        const auto at = static_cast<std::size_t>(i);
+        lines.append(ToQ(list.lines[at]));
+        rooms.push_back(at < list.lineRooms.size() ? list.lineRooms[at] : 0);
+    }
+    model_->reset(std::move(lines), std::move(rooms));
     scrollToRow(top);
 }
 
-QStringList FixedListWidget::lines() const { return model_->stringList(); }
+QStringList FixedListWidget::lines() const { return model_->lines(); }
 
 std::string FixedListWidget::line(int row) const {
     if (row < 0 || row >= model_->rowCount()) return {};
-    return FromQ(model_->stringList().at(row));
+    return FromQ(model_->lines().at(row));
 }
+
+int FixedListWidget::room(int row) const { return model_->room(row); }
 
 int FixedListWidget::firstVisibleRow() const {
     const QModelIndex top = indexAt(QPoint(1, 1));
@@ -79,5 +118,7 @@ int FixedListWidget::selectedRow() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
+
+int FixedListWidget::selectedRoom() const { return model_->room(selectedRow()); }
 
 }  // namespace qem

@@ -2,6 +2,8 @@
 // A fixed-pitch list of text lines for the building windows. The lines are
 // handed over in one piece (one model reset), which keeps a list of twenty
 // thousand lines quick to fill, and the first visible line survives a refill.
+// Each line carries the room it opens in its item data, so a sorted or
+// filtered list leads to the same rooms as the full one.
 
 #include <QListView>
 #include <QStringList>
@@ -9,14 +11,19 @@
 #include <vector>
 
 class QLabel;
-class QStringListModel;
 
 namespace qem {
+
+struct SortableList;
+class FixedListModel;
 
 class FixedListWidget : public QListView {
     Q_OBJECT
 public:
     explicit FixedListWidget(QWidget* parent = nullptr);
+
+    // The role under which a line keeps its room (0: none).
+    static constexpr int kRoomRole = Qt::UserRole + 1;
 
     // The fixed-pitch font of the lists, headers and totals.
     static QFont listFont(double points = 9);
@@ -26,21 +33,25 @@ public:
     // Indents a header or totals label so that its columns stand over the list's.
     void alignLabel(QLabel* label) const;
 
-    // Replaces the lines; the line that was first visible stays first.
-    void setLines(const std::vector<std::string>& lines);
+    // Shows the lines `shown` (indices into list.lines) with their rooms; the
+    // line that was first visible stays first.
+    void setLines(const SortableList& list, const std::vector<int>& shown);
     QStringList lines() const;
     std::string line(int row) const;
+    int room(int row) const;
 
     int firstVisibleRow() const;
     void scrollToRow(int row);
     // The selected line, -1 when none.
     int selectedRow() const;
+    // The room of the selected line, 0 when none.
+    int selectedRoom() const;
 
 signals:
-    void lineDoubleClicked(const std::string& line);
+    void roomDoubleClicked(int room);
 
 private:
-    QStringListModel* model_ = nullptr;
+    FixedListModel* model_ = nullptr;
 };
 
 }  // namespace qem

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "building/ListArrangement.h"
 #include "core/Language.h"
 #include "core/Project.h"
 
@@ -19,7 +20,13 @@ struct ComparisonTexts {
 ComparisonTexts HeatLoadComparisonTexts(const Project& p, Language lang);
 
 // Never empty: without any listed room the single line "   1" leads to room 1.
+// One entry per line.
+SortableList BuildHeatLoadComparison(const Project& p);
 std::vector<std::string> HeatLoadComparisonLines(const Project& p);
+
+const std::vector<ListColumn>& HeatLoadComparisonColumns();
+std::vector<int> ArrangeHeatLoadComparison(const Project& p, const SortableList& list, ListOrder order,
+                                           const ListSearch& search);
 
 std::string HeatLoadComparisonTotals(const Project& p);
 

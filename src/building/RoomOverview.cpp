@@ -275,15 +275,21 @@ OverviewTexts RoomOverviewTexts(const Project& p, Language lang) {
     return t;
 }
 
-std::vector<std::string> RoomOverviewLines(const Project& p) {
-    std::vector<std::string> lines;
-    lines.reserve(CountLines(p));
+SortableList BuildRoomOverview(const Project& p) {
+    SortableList list;
+    std::vector<std::string>& lines = list.lines;
+    const std::size_t count = CountLines(p);
+    lines.reserve(count);
+    list.lineRooms.reserve(count);
+    list.entries.reserve(count);
+    list.rooms.reserve(count);
     std::string designation;  // one buffer for all rooms, not a text per room
     for (int R = 1; R <= kMaxRoom; ++R) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
         const int groups = GroupsInUse(rm);
         for (int j = 0; j < groups; ++j) {
+            const int entryLine = static_cast<int>(lines.size());
             std::string line;
             line.reserve(128 + (j == 0 ? rm.BemR.size() : 0));
             {
@@ -322,6 +328,7 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
                 }
             }
             lines.push_back(std::move(line));
+            list.lineRooms.push_back(R);
             const RadiatorSlot& second = rm.group[j].slot[1];
             if (second.Ra > 0) {
                 std::string extra;
@@ -333,10 +340,76 @@ std::vector<std::string> RoomOverviewLines(const Project& p) {
                     RadiatorField(w, p, second);
                 }
                 lines.push_back(std::move(extra));
+                list.lineRooms.push_back(R);
             }
+            list.closeEntry(entryLine, R, j, {R});
         }
     }
-    return lines;
+    return list;
+}
+
+std::vector<std::string> RoomOverviewLines(const Project& p) { return BuildRoomOverview(p).lines; }
+
+const std::vector<ListColumn>& RoomOverviewColumns() {
+    static const std::vector<ListColumn> columns = {
+        {0, 3},   {4, 28, true}, {29, 31},  {32, 37},  {38, 43},  {44, 50, true}, {51, 52},
+        {53, 57}, {58, 61},      {62, 72},  {73, 76},  {77, 80},  {81, 84},       {85, 88},
+        {89, 94}, {95, 104, true}, {105, 110}, {111, 115}, {116, 120}, {121, 125}, {126, 9999, true}};
+    return columns;
+}
+
+namespace {
+
+// Room values sort a room's lines together; group values sort the groups.
+class OverviewKeys : public ListKeys {
+public:
+    explicit OverviewKeys(const Project& p) : p_(p) {}
+    double number(const ListEntry& e, int column) const override {
+        const Room& rm = p_.room[e.item];
+        const CircuitGroup& g = rm.group[e.sub];
+        switch (column) {
+        case 0: return e.item;
+        case 2: return rm.Ti;
+        case 3: return rm.Qhl;
+        case 4: return rm.RB;
+        case 6: return g.Ci;
+        case 7: return g.Lal;
+        case 8: return g.Lt;
+        case 9: return g.slot[0].Ra * 100000.0 + g.slot[0].L;
+        case 10: return static_cast<double>(g.a) * g.b;
+        case 11: return rm.Wiz;
+        case 12: return rm.Wrz;
+        case 13: return g.mdot;
+        case 14: return g.dpo;
+        case 16: return g.Tv;
+        case 17: return rm.Qnet == 0 ? 0.0 : (rm.Qsup - rm.Qnet) / rm.Qnet * 100.0;
+        case 18: return rm.Qd;
+        case 19: return rm.Qu;
+        default: return 0;
+        }
+    }
+    std::string text(const ListEntry& e, int column) const override {
+        const Room& rm = p_.room[e.item];
+        switch (column) {
+        case 1: return rm.Rbez;
+        case 5: return rm.Dis;
+        case 15:
+            if (!p_.valve.fabrikat.empty()) return VOREIN(p_, e.item, e.sub);
+            return FormatFixed(rm.group[e.sub].kv1, 8, 2);
+        case 20: return rm.BemR;
+        default: return {};
+        }
+    }
+
+private:
+    const Project& p_;
+};
+
+}  // namespace
+
+std::vector<int> ArrangeRoomOverview(const Project& p, const SortableList& list, ListOrder order,
+                                     const ListSearch& search) {
+    return ArrangeList(p, list, RoomOverviewColumns(), OverviewKeys(p), order, search);
 }
 
 std::string RoomOverviewTotals(const Project& p) {
@@ -344,12 +417,6 @@ std::string RoomOverviewTotals(const Project& p) {
     return FF(br.nRooms, 4, 0) + FF(p.zone[0].Qhl_z, 34, 0) + FF(br.nCircuits, 15, 0) + FF(br.LtSum, 9, 0) +
            FF(br.AFsum, 15, 0) + FF(br.mdotSum, 12, 0) + FF(br.dpoMax, 6, 0) + FF(br.TvMean, 13, 0) + "/" +
            FF(br.TrMean, 2, 0);
-}
-
-int RoomOfListLine(const std::string& line) {
-    const double v = LeadingNumber(TextLeft(line, 4));
-    if (!(v >= 0.5 && v < kMaxRoom + 0.5)) return 0;
-    return RoundInt(v);
 }
 
 BoxInput ReadOverviewBox(OverviewBox box, const std::string& typed) {

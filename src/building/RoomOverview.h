@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "building/ListArrangement.h"
 #include "core/Language.h"
 #include "core/Project.h"
 #include "core/UserQuestions.h"
@@ -27,14 +28,18 @@ struct OverviewTexts {
 OverviewTexts RoomOverviewTexts(const Project& p, Language lang);
 
 // One line per circuit group of every present room, plus a line after a group
-// whose second radiator slot holds a radiator.
+// whose second radiator slot holds a radiator. Each group's lines form one
+// entry of the sortable list; every line opens its room.
+SortableList BuildRoomOverview(const Project& p);
 std::vector<std::string> RoomOverviewLines(const Project& p);
+
+// The columns under header line 1, and the lines to show for a sort and search.
+const std::vector<ListColumn>& RoomOverviewColumns();
+std::vector<int> ArrangeRoomOverview(const Project& p, const SortableList& list, ListOrder order,
+                                     const ListSearch& search);
 
 // The framed totals line under the list (building totals of the last Ncalc).
 std::string RoomOverviewTotals(const Project& p);
-
-// The room a list line leads to: the number in its first four characters.
-int RoomOfListLine(const std::string& line);
 
 // The three boxes R0, R1 and R0neu; 0 means empty (the box shows one blank).
 struct OverviewBoxes {

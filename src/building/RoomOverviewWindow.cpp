@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "building/FixedListWidget.h"
+#include "building/ListControlsWidget.h"
 #include "engine/RoomCalculation.h"
 #include "platform/ActivationRefresh.h"
 #include "platform/InputFields.h"
@@ -29,10 +30,14 @@ RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidge
     header2_ = FixedListWidget::fixedLabel(this);
     list_ = new FixedListWidget(this);
     totals_ = FixedListWidget::fixedLabel(this, true);
-    grid->addWidget(header1_, 0, 0, 1, 8);
-    grid->addWidget(header2_, 1, 0, 1, 8);
-    grid->addWidget(list_, 2, 0, 1, 8);
-    grid->addWidget(totals_, 3, 0, 1, 8);
+    controls_ = new ListControlsWidget(this);
+    controls_->addHeading(0, header1_, RoomOverviewColumns());
+    connect(controls_, &ListControlsWidget::arrangementChanged, this, [this] { showArranged(); });
+    grid->addWidget(controls_, 0, 0, 1, 8);
+    grid->addWidget(header1_, 1, 0, 1, 8);
+    grid->addWidget(header2_, 2, 0, 1, 8);
+    grid->addWidget(list_, 3, 0, 1, 8);
+    grid->addWidget(totals_, 4, 0, 1, 8);
     grid->setVerticalSpacing(2);
 
     const OverviewBox order[3] = {OverviewBox::R0, OverviewBox::R1, OverviewBox::R0neu};
@@ -45,26 +50,26 @@ RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidge
         connect(edit, &QLineEdit::textEdited, this, [this, b](const QString& t) { typed(b, t); });
         connect(edit, &QLineEdit::returnPressed, this, &RoomOverviewWindow::ok);
         boxEdits_[i] = edit;
-        grid->addWidget(labels_[i], 4, 2 * i, Qt::AlignRight);
-        grid->addWidget(edit, 4, 2 * i + 1);
+        grid->addWidget(labels_[i], 5, 2 * i, Qt::AlignRight);
+        grid->addWidget(edit, 5, 2 * i + 1);
     }
     ok_ = new QPushButton("OK", this);
     ok_->setDefault(true);
     ok_->installEventFilter(this);
     connect(ok_, &QPushButton::clicked, this, &RoomOverviewWindow::ok);
-    grid->addWidget(ok_, 4, 6);
+    grid->addWidget(ok_, 5, 6);
     grid->setColumnStretch(7, 1);
     help_ = new QLabel(this);
     help_->setTextFormat(Qt::PlainText);
     help_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    grid->addWidget(help_, 5, 0, 1, 8);
-    grid->setRowStretch(2, 1);
+    grid->addWidget(help_, 6, 0, 1, 8);
+    grid->setRowStretch(3, 1);
 
     for (QLabel* l : {header1_, header2_, totals_}) list_->alignLabel(l);
     list_->installEventFilter(this);
 
-    connect(list_, &FixedListWidget::lineDoubleClicked, this,
-            [this](const std::string& line) { ws_.session.open(ScreenId::RoomEditor, RoomOfListLine(line)); });
+    connect(list_, &FixedListWidget::roomDoubleClicked, this,
+            [this](int room) { ws_.session.open(ScreenId::RoomEditor, room); });
 
     // The designed width, or wider when the font needs it for the columns up to the remark.
     const int lineWidth = QFontMetrics(list_->font()).horizontalAdvance(QString(136, QChar('0'))) + 48 +
@@ -94,6 +99,7 @@ void RoomOverviewWindow::applyLanguage() {
     labels_[1]->setText(ToQ(t.labelR1));
     labels_[2]->setText(ToQ(t.labelR0neu));
     help_->setText(ToQ(t.helpLine));
+    controls_->setLanguage(lang());
 }
 
 void RoomOverviewWindow::refresh() {
@@ -104,8 +110,13 @@ void RoomOverviewWindow::refresh() {
 }
 
 void RoomOverviewWindow::rebuild() {
-    list_->setLines(RoomOverviewLines(ws_.project));
+    overview_ = BuildRoomOverview(ws_.project);
+    showArranged();
     totals_->setText(ToQ(RoomOverviewTotals(ws_.project)));
+}
+
+void RoomOverviewWindow::showArranged() {
+    list_->setLines(overview_, ArrangeRoomOverview(ws_.project, overview_, controls_->order(0), controls_->search()));
 }
 
 void RoomOverviewWindow::typed(OverviewBox b, const QString& text) {
@@ -120,8 +131,7 @@ void RoomOverviewWindow::showBoxes(bool all) {
 }
 
 void RoomOverviewWindow::ok() {
-    const int selected = list_->selectedRow();
-    const int selectedRoom = selected < 0 ? 0 : RoomOfListLine(list_->line(selected));
+    const int selectedRoom = list_->selectedRoom();
     const OverviewOkResult r = OverviewOk(ws_.project, boxes_, selectedRoom, platform_, lang());
     if (r.boxesCleared) showBoxes(true);
     else if (r.r0Cleared) showBoxes(false);

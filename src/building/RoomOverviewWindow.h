@@ -1,7 +1,8 @@
 #pragma once
 // The room overview: every present room as fixed-pitch lines, the totals, and
 // the boxes R0, R1 and R0neu with OK to open, delete or copy rooms. All rooms
-// are recalculated each time the window becomes active.
+// are recalculated each time the window becomes active. A click on header
+// line 1 sorts by that column; the search box filters the lines.
 
 #include <QWidget>
 
@@ -16,6 +17,7 @@ class QPushButton;
 namespace qem {
 
 class FixedListWidget;
+class ListControlsWidget;
 
 class RoomOverviewWindow : public QWidget {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     QLineEdit* box(OverviewBox b) const;
     QPushButton* okButton() const { return ok_; }
     const OverviewBoxes& boxes() const { return boxes_; }
+    ListControlsWidget* controls() const { return controls_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +42,7 @@ private:
     Language lang() const;
     void applyLanguage();
     void rebuild();
+    void showArranged();
     void typed(OverviewBox b, const QString& text);
     void showBoxes(bool all);
 
@@ -46,6 +50,8 @@ private:
     Platform& platform_;
     OverviewBoxes boxes_;
     int savedTop_ = 0;
+    SortableList overview_;  // the lines as built, before sorting and searching
+    ListControlsWidget* controls_ = nullptr;
     QLabel* header1_ = nullptr;
     QLabel* header2_ = nullptr;
     FixedListWidget* list_ = nullptr;

@@ -219,7 +219,9 @@ DialogTexts OpenDialogTexts(OpenKind kind, Language l) {
                 S(Tr(l, "VE-Dateien  V*.txt|V*.txt", "Fichiers VE  V*.txt|V*.txt")), ""};
     case OpenKind::HeatLoad:
         return {v + S(Tr(l, "      Oeffnen KILNO", "      Ouvrir KILNO")),
-                S(Tr(l, "KILNO-Dateien  *.dk|*.dk", "Fichiers KILNO  *.dk|*.dk")), ""};
+                S(Tr(l, "KILNO-Dateien  *.dk|*.dk|Heizlast-Tabellen  *.csv|*.csv",
+                     "Fichiers KILNO  *.dk|*.dk|Tableaux de déperditions  *.csv|*.csv")),
+                ""};
     }
     return {};
 }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "core/FileIO.h"
 #include "core/Paths.h"
 #include "files/FieldLines.h"
-#include "core/FileIO.h"
+#include "files/HeatLoadCsv.h"
 #include "files/ProjectFile.h"
 
 namespace qem {
@@ -181,7 +182,20 @@ FileOutcome ReadImportFile(Project& p, const std::string& path) {
     return ReadImportFile(p, path, info);
 }
 
-FileOutcome ImportHeatLoadFile(Project& p, const std::string& path) {
+bool IsHeatLoadCsv(std::string_view path) { return EndsWithNoCase(path, ".CSV"); }
+
+FileOutcome ImportHeatLoadFile(Project& p, const std::string& path, Language lang) {
+    if (IsHeatLoadCsv(path)) {
+        // All rows are read before anything is stored: a faulty file changes nothing.
+        std::string bytes;
+        std::string failure = files::ReadWholeFile(path, bytes);
+        std::vector<CsvHeatLoad> rows;
+        if (failure.empty()) failure = ParseHeatLoadCsv(bytes, rows, lang);
+        if (!failure.empty()) return FileOutcome::Failed("Fehler beim Öffnen von " + path + ": " + failure);
+        if (p.name.empty()) p.name = ProjectNameFromPath(path);
+        ApplyHeatLoadCsv(p, rows);
+        return FileOutcome::Done();
+    }
     if (p.name.empty() && EndsWithNoCase(path, ".DK")) p.name = ProjectNameFromPath(path);
     return ReadImportFile(p, path);
 }

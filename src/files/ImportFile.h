@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Language.h"
 #include "core/Project.h"
 #include "files/FileOutcome.h"
 
@@ -15,7 +16,11 @@ FileOutcome ReadImportFile(Project& p, const std::string& path);
 
 // The heat-load import as the user starts it (menu, hand-over, batch): a
 // project without a name first takes the import file's, then the file is read.
-FileOutcome ImportHeatLoadFile(Project& p, const std::string& path);
+// A ".csv" file is read as a spreadsheet of heat loads (HeatLoadCsv), whose
+// faults are described in `lang`; it is read whole first, so a faulty one
+// leaves the project as it was.
+FileOutcome ImportHeatLoadFile(Project& p, const std::string& path, Language lang = Language::German);
+bool IsHeatLoadCsv(std::string_view path);
 
 // What a read found besides the data: the file's version and the room numbers
 // it gave, in file order (room 0, the building, included).

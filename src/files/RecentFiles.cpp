@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "core/FileIO.h"
 #include "core/Paths.h"
 #include "core/Text.h"
-#include "core/FileIO.h"
+#include "files/ImportFile.h"
 #include "files/SaveBytes.h"
 
 namespace qem {
@@ -95,7 +96,7 @@ std::string RecentCaption(std::size_t index, const std::string& path) {
 
 DroppedFile DroppedFileKind(const std::string& path) {
     if (EndsWithNoCase(path, ".dq")) return DroppedFile::Project;
-    if (EndsWithNoCase(path, ".dk")) return DroppedFile::HeatLoad;
+    if (EndsWithNoCase(path, ".dk") || IsHeatLoadCsv(path)) return DroppedFile::HeatLoad;
     return DroppedFile::Refused;
 }
 

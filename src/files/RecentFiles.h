@@ -41,7 +41,7 @@ std::string WriteRecentFiles(const RecentList& list, const std::string& file);
 std::string RecentCaption(std::size_t index, const std::string& path);
 
 // What a file dropped on the main window does: a project is opened, a
-// heat-load file imported; anything else is refused.
+// heat-load file (".dk" or a spreadsheet's CSV) imported; anything else is refused.
 enum class DroppedFile { Refused, Project, HeatLoad };
 DroppedFile DroppedFileKind(const std::string& path);
 

@@ -486,7 +486,7 @@ void MainWindow::importFrom(const std::string& path) {
     dialogPath_ = path;
     Project& p = ws_.project;
     setComparisonAllowed(false);
-    const FileOutcome done = ImportHeatLoadFile(p, path);
+    const FileOutcome done = ImportHeatLoadFile(p, path, lang());
     if (!done.ok) {
         reportFailure(done.message);
         refreshSummary();

@@ -200,12 +200,13 @@ TEST_F(BuildingEvaluation, DistributorsByExactDesignationNumberedByLowestRoom) {
         "uv1   " "   3" "    60" "   5000" "     2" "    2",
         "      " "   3" "    30" "   4000" "     4" "    5",
     };
-    EXPECT_EQ(lists.details, details);
+    EXPECT_EQ(lists.details.lines, details);
     EXPECT_EQ(lists.detailsTotal, "        10    260  12000");
-    EXPECT_EQ(lists.sizes, (std::vector<std::string>{"  3    1", "  4    1"}));
+    EXPECT_EQ(lists.sizes.lines, (std::vector<std::string>{"  3    1", "  4    1"}));
     EXPECT_EQ(lists.sizesTotal, "       2");
-    EXPECT_EQ(RoomForDistributorLine(details[1]), 2);
-    EXPECT_EQ(RoomForDistributorLine(details[2]), 4);
+    // A distributor line opens its first room; the sizes lead nowhere.
+    EXPECT_EQ(lists.details.lineRooms, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(lists.sizes.lineRooms, (std::vector<int>{0, 0}));
 }
 
 TEST_F(BuildingEvaluation, ThirtyCircuitsCountAsMoreThan24) {
@@ -214,7 +215,7 @@ TEST_F(BuildingEvaluation, ThirtyCircuitsCountAsMoreThan24) {
     EvaluateBuilding(p, Language::German);
     EXPECT_EQ(p.results.sizes[25], 1);
     EXPECT_EQ(p.results.sizes[24], 1);
-    EXPECT_EQ(BuildBuildingLists(p).sizes, (std::vector<std::string>{" 24    1", ">24    1"}));
+    EXPECT_EQ(BuildBuildingLists(p).sizes.lines, (std::vector<std::string>{" 24    1", ">24    1"}));
 }
 
 TEST_F(BuildingEvaluation, RadiatorTallyMergesSizesAndSortsLongestFirst) {
@@ -228,13 +229,12 @@ TEST_F(BuildingEvaluation, RadiatorTallyMergesSizesAndSortsLongestFirst) {
     EXPECT_EQ(p.results.nRadiators, 6);
     const auto lists = BuildBuildingLists(p);
     // Ra, Typ (17), size in m, H, T, mass = 1.2 x 30, count
-    EXPECT_EQ(lists.radiators, (std::vector<std::string>{
+    EXPECT_EQ(lists.radiators.lines, (std::vector<std::string>{
                                    "  3  Kompakt 22        1.20m   60 10  36    5",
                                    "  3  Kompakt 22        0.80m   60 10  24    1",
                                }));
     EXPECT_EQ(lists.radiatorsTotal, Blanks(37) + "       6");
-    EXPECT_EQ(RoomForRadiatorLine(p, lists.radiators[0]), 1);
-    EXPECT_EQ(RoomForRadiatorLine(p, lists.radiators[1]), 2);
+    EXPECT_EQ(lists.radiators.lineRooms, (std::vector<int>{1, 2}));
 }
 
 TEST_F(BuildingEvaluation, RadiatorLineInUnitsRoundsTheSizeAndThenLeadsNowhere) {
@@ -243,10 +243,10 @@ TEST_F(BuildingEvaluation, RadiatorLineInUnitsRoundsTheSizeAndThenLeadsNowhere) 
     EvaluateBuilding(p, Language::German);
     const auto lists = BuildBuildingLists(p);
     // Ra, Typ (17), size 7.5 E as 3.0 with halves away from zero, H, T, mass 7.5 x 0.8, count
-    ASSERT_EQ(lists.radiators.size(), 1u);
-    EXPECT_EQ(lists.radiators[0], "  5  Glieder          " "  8E  " "   60" " 10" "   6" "    1");
-    // The size read back is 8, which no slot holds.
-    EXPECT_EQ(RoomForRadiatorLine(p, lists.radiators[0]), 0);
+    ASSERT_EQ(lists.radiators.lines.size(), 1u);
+    EXPECT_EQ(lists.radiators.lines[0], "  5  Glieder          " "  8E  " "   60" " 10" "   6" "    1");
+    // The size as shown is 8, which no slot holds.
+    EXPECT_EQ(lists.radiators.lineRooms, std::vector<int>{0});
 }
 
 TEST_F(BuildingEvaluation, SixteenSizesOfOneTypeOverflowIntoTheLastSlot) {
@@ -274,11 +274,11 @@ TEST_F(BuildingEvaluation, SixteenSizesOfOneTypeOverflowIntoTheLastSlot) {
     EXPECT_EQ(p.results.nRadiators, 16);
 
     const auto lists = BuildBuildingLists(p);
-    ASSERT_EQ(lists.radiators.size(), 16u);
-    EXPECT_EQ(lists.radiators[0], "  7  Glieder          150E     55  7 225    1");
-    EXPECT_EQ(lists.radiators[15], "  7  Glieder            0E     55  7   0    1");
-    EXPECT_EQ(RoomForRadiatorLine(p, lists.radiators[0]), 2);  // 150 is the 15th size, in room 2
-    EXPECT_EQ(RoomForRadiatorLine(p, "  9  Nirgends           1.00m"), 0);
+    ASSERT_EQ(lists.radiators.lines.size(), 16u);
+    EXPECT_EQ(lists.radiators.lines[0], "  7  Glieder          150E     55  7 225    1");
+    EXPECT_EQ(lists.radiators.lines[15], "  7  Glieder            0E     55  7   0    1");
+    EXPECT_EQ(lists.radiators.lineRooms[0], 2);  // 150 is the 15th size, in room 2
+    EXPECT_EQ(FirstRoomWithRadiator(p, 9, 1.0f), 0);
 }
 
 TEST_F(BuildingEvaluation, TenInsulationClassesFromElevenResistances) {
@@ -301,11 +301,11 @@ TEST_F(BuildingEvaluation, TenInsulationClassesFromElevenResistances) {
     EXPECT_EQ(half.lastRoom, 12);
 
     const auto lists = BuildBuildingLists(p);
-    ASSERT_EQ(lists.classes.size(), 10u);
-    EXPECT_EQ(lists.classes[0], " 1.00     4    4    4");
-    EXPECT_EQ(lists.classes[2], " 0.50    23    3   12");
+    ASSERT_EQ(lists.classes.lines.size(), 10u);
+    EXPECT_EQ(lists.classes.lines[0], " 1.00     4    4    4");
+    EXPECT_EQ(lists.classes.lines[2], " 0.50    23    3   12");
     EXPECT_EQ(lists.classesTotal, "          98");
-    EXPECT_EQ(RoomForClassLine(lists.classes[2]), 3);
+    EXPECT_EQ(lists.classes.lineRooms[2], 3);
 }
 
 TEST_F(BuildingEvaluation, OverflowingCountEndsWithAFailureAndInvalidates) {

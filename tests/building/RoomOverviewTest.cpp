@@ -72,7 +72,8 @@ TEST_F(RoomOverview, LinesOfARoomWithTwoGroupsAndASecondRadiator) {
             " 1" "   12" "  60" "   ... ... " "   4" " 100" " ..." "  30" "  9000" "  " "...     " " 40/30",
     };
     EXPECT_EQ(RoomOverviewLines(p), expected);
-    for (const std::string& line : RoomOverviewLines(p)) EXPECT_EQ(RoomOfListLine(line), 7);
+    // Every line of the room, its group and second-radiator lines included, leads to it.
+    EXPECT_EQ(BuildRoomOverview(p).lineRooms, std::vector<int>(3, 7));
 }
 
 TEST_F(RoomOverview, RoomPresentOnlyThroughARemarkShowsDots) {

@@ -76,6 +76,7 @@ TEST(RecentFiles, DroppedFiles) {
     EXPECT_EQ(DroppedFileKind("/x/Haus.dq"), DroppedFile::Project);
     EXPECT_EQ(DroppedFileKind("/x/HAUS.DQ"), DroppedFile::Project);
     EXPECT_EQ(DroppedFileKind("/x/Kilno.dk"), DroppedFile::HeatLoad);
+    EXPECT_EQ(DroppedFileKind("/x/Heizlast.CSV"), DroppedFile::HeatLoad);
     EXPECT_EQ(DroppedFileKind("/x/H-Muster.txt"), DroppedFile::Refused);
     EXPECT_EQ(DroppedFileKind("/x/dq"), DroppedFile::Refused);
 }

@@ -350,8 +350,11 @@ private slots:
              "  geöffnet      Ventil-Test"},
             {1, Op::Valve, "QEM-54      Ouvrir valve de préréglage", "Fichiers VE  V*.txt|V*.txt", "V*.*",
              "  ouvert      Ventil-Test"},
-            {0, Op::Import, "QEM-54      Oeffnen KILNO", "KILNO-Dateien  *.dk|*.dk", "*.dk", nullptr},
-            {1, Op::Import, "QEM-54      Ouvrir KILNO", "Fichiers KILNO  *.dk|*.dk", "*.dk", nullptr},
+            // Heat-load files first; spreadsheets of heat loads as a second choice.
+            {0, Op::Import, "QEM-54      Oeffnen KILNO", "KILNO-Dateien  *.dk|*.dk|Heizlast-Tabellen  *.csv|*.csv",
+             "*.dk", nullptr},
+            {1, Op::Import, "QEM-54      Ouvrir KILNO",
+             "Fichiers KILNO  *.dk|*.dk|Tableaux de déperditions  *.csv|*.csv", "*.dk", nullptr},
         };
         for (const Case& c : cases) {
             Shell s(c.language);

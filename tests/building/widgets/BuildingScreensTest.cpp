@@ -18,25 +18,27 @@
 
 #include "basics/BasicsCheck.h"
 #include "building/BuildingLists.h"
-#include "shell/MainWindow.h"
 #include "building/BuildingSummary.h"
 #include "building/BuildingWindow.h"
 #include "building/ComparisonWindow.h"
 #include "building/FixedListWidget.h"
 #include "building/HeatLoadComparison.h"
+#include "building/ListControlsWidget.h"
 #include "building/RoomOverview.h"
 #include "building/RoomOverviewWindow.h"
 #include "engine/Presetting.h"
 #include "engine/RoomCalculation.h"
+#include "exchange/ProjectExport.h"
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
+#include "gui/RecordingScreens.h"
 #include "gui/ScriptedPlatform.h"
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
-#include "gui/RecordingScreens.h"
 #include "reports/PrintPanel.h"
 #include "reports/PrintWindow.h"
 #include "reports/Reports.h"
+#include "shell/MainWindow.h"
 
 using namespace qem;
 using qem::test::ScriptedPlatform;
@@ -90,8 +92,12 @@ void TypeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// The room a line names in its first four characters.
+int RoomNumberOf(const QString& line) { return line.left(4).trimmed().toInt(); }
+
 // The words of a text, in order, blanks of any kind between them. Rows of
 // dots and rules are left out: text extraction joins and splits them at will.
+
 QStringList Words(const QString& text) {
     QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
     words.removeIf([](const QString& w) { return QRegularExpression("^[._]+$").match(w).hasMatch(); });
@@ -152,15 +158,15 @@ private slots:
         Project expected = f.p();
         const BuildingSummaryOutcome out = RunBuildingSummary(expected, f.lang());
         const BuildingListLines l = BuildBuildingLists(expected);
-        QCOMPARE(w.list(BuildingWindow::Radiators)->lines(), ToQList(l.radiators));
-        QCOMPARE(w.list(BuildingWindow::Sizes)->lines(), ToQList(l.sizes));
-        QCOMPARE(w.list(BuildingWindow::Details)->lines(), ToQList(l.details));
-        QCOMPARE(w.list(BuildingWindow::Classes)->lines(), ToQList(l.classes));
+        QCOMPARE(w.list(BuildingWindow::Radiators)->lines(), ToQList(l.radiators.lines));
+        QCOMPARE(w.list(BuildingWindow::Sizes)->lines(), ToQList(l.sizes.lines));
+        QCOMPARE(w.list(BuildingWindow::Details)->lines(), ToQList(l.details.lines));
+        QCOMPARE(w.list(BuildingWindow::Classes)->lines(), ToQList(l.classes.lines));
         QCOMPARE(w.total(BuildingWindow::Details)->text(), ToQ(l.detailsTotal));
         QCOMPARE(w.total(BuildingWindow::Classes)->text(), ToQ(l.classesTotal));
         QCOMPARE(w.warnings()->text(), ToQ(out.warnings));
         QCOMPARE(w.errors()->text(), ToQ(out.errors));
-        QVERIFY(!l.radiators.empty() && !l.details.empty() && !l.classes.empty());
+        QVERIFY(!l.radiators.lines.empty() && !l.details.lines.empty() && !l.classes.lines.empty());
     }
 
     void doubleClickOpensTheEditorOnTheLinesRoom() {
@@ -175,7 +181,7 @@ private slots:
         for (int row = 0; row < lines.size(); ++row) DoubleClickRow(w.list(), row);
         QCOMPARE(static_cast<int>(f.editorRooms().size()), static_cast<int>(lines.size()));
         for (int row = 0; row < lines.size(); ++row)
-            QCOMPARE(f.editorRooms()[row], RoomOfListLine(FromQ(lines[row])));
+            QCOMPARE(f.editorRooms()[row], RoomNumberOf(lines[row]));
         QVERIFY(lines.size() > 4);  // the second-radiator line is there
 
         // Enter on the list is OK: the selected line's room.
@@ -183,7 +189,7 @@ private slots:
         w.list()->setCurrentIndex(w.list()->model()->index(2, 0));
         w.list()->setFocus();
         QTest::keyClick(w.list(), Qt::Key_Return);
-        QCOMPARE(f.editorRooms(), std::vector<int>{RoomOfListLine(FromQ(lines[2]))});
+        QCOMPARE(f.editorRooms(), std::vector<int>{RoomNumberOf(lines[2])});
 
         // OK with R0 alone opens that room; R0 then shows a blank.
         f.screens.opened.clear();
@@ -200,9 +206,92 @@ private slots:
         DoubleClickRow(b.list(BuildingWindow::Classes), 0);
         DoubleClickRow(b.list(BuildingWindow::Radiators), 0);
         const BuildingListLines l = BuildBuildingLists(f.p());
-        QCOMPARE(f.editorRooms(), (std::vector<int>{RoomForDistributorLine(l.details[0]), RoomForClassLine(l.classes[0]),
-                                                  RoomForRadiatorLine(f.p(), l.radiators[0])}));
+        const int firstClass = static_cast<int>(f.p().results.insulClass[0].firstRoom);
+        int firstDistributorRoom = 0;
+        for (const Distributor& d : f.p().results.distributor)
+            if (d.circuits > 0 && firstDistributorRoom == 0) firstDistributorRoom = d.firstRoom;
+        QCOMPARE(f.editorRooms(), (std::vector<int>{firstDistributorRoom, firstClass, l.radiators.lineRooms[0]}));
         QVERIFY(f.editorRooms()[0] > 0 && f.editorRooms()[2] > 0);
+    }
+
+    void overviewSortsByAClickedHeadingAndFiltersBySearch_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("de") << 0;
+        QTest::newRow("fr") << 1;
+    }
+    void overviewSortsByAClickedHeadingAndFiltersBySearch() {
+        QFETCH(int, language);
+        Fixture f(static_cast<int16_t>(language));
+        RoomOverviewWindow w(*f.ws, f.platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QStringList roomOrder = w.list()->lines();
+        const QString totals = w.totals()->text();
+        const OverviewTexts t = RoomOverviewTexts(f.p(), f.lang());
+        QLabel* header = nullptr;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->text() == ToQ(t.header1)) header = l;
+        QVERIFY(header);
+        // A click over "Øhl" (characters 33-38 of the line).
+        const int pitch = QFontMetrics(header->font()).horizontalAdvance(QChar('0'));
+        const QPoint overHeatLoad(header->contentsRect().left() + 35 * pitch + pitch / 2, header->height() / 2);
+        auto heatLoadsShown = [&] {
+            std::vector<float> loads;
+            for (const QString& line : w.list()->lines()) loads.push_back(f.p().room[RoomNumberOf(line)].Qhl);
+            return loads;
+        };
+        QTest::mouseClick(header, Qt::LeftButton, {}, overHeatLoad);
+        std::vector<float> loads = heatLoadsShown();
+        QVERIFY(std::is_sorted(loads.begin(), loads.end()));
+        QVERIFY(w.list()->lines() != roomOrder);
+        QCOMPARE(w.list()->lines().size(), roomOrder.size());
+        QTest::mouseClick(header, Qt::LeftButton, {}, overHeatLoad);
+        loads = heatLoadsShown();
+        QVERIFY(std::is_sorted(loads.rbegin(), loads.rend()));
+        QTest::mouseClick(header, Qt::LeftButton, {}, overHeatLoad);
+        QCOMPARE(w.list()->lines(), roomOrder);
+
+        // A room searched by number: only its lines; double-click, Enter and
+        // the totals work as on the whole list.
+        const int room = RoomNumberOf(roomOrder.last());
+        TypeInto(w.controls()->searchBox(), QString::number(room));
+        const QStringList found = w.list()->lines();
+        QVERIFY(!found.isEmpty());
+        for (const QString& line : found) QCOMPARE(RoomNumberOf(line), room);
+        QCOMPARE(w.totals()->text(), totals);
+        DoubleClickRow(w.list(), 0);
+        QCOMPARE(f.editorRooms(), std::vector<int>{room});
+        f.screens.opened.clear();
+        w.list()->setCurrentIndex(w.list()->model()->index(0, 0));
+        w.list()->setFocus();
+        QTest::keyClick(w.list(), Qt::Key_Return);
+        QCOMPARE(f.editorRooms(), std::vector<int>{room});
+        // A designation found without regard to case.
+        const QString designation = ToQ(f.p().room[room].Rbez).toUpper();
+        TypeInto(w.controls()->searchBox(), designation);
+        QVERIFY(w.list()->lines().contains(found.first()));
+        w.controls()->searchBox()->clear();
+        QCOMPARE(w.list()->lines(), roomOrder);
+    }
+
+    void buildingWindowExportsWhatItsMenuOffers() {
+        Fixture f(1);
+        BuildingWindow w(*f.ws, f.platform);
+        QCOMPARE(w.exportButton()->text(), QString("Exporter..."));
+        const std::string xlsx = f.path("liste.xlsx");
+        const std::string csv = f.path("materiel.csv");
+        f.platform.chosenFiles = {xlsx, csv, std::nullopt};
+        w.exportTo(ExportWhat::Rooms, ExportFormat::Xlsx);
+        w.exportTo(ExportWhat::Materials, ExportFormat::Csv);
+        w.exportTo(ExportWhat::Rooms, ExportFormat::Csv);  // cancelled: nothing written
+        QVERIFY(f.platform.messages.empty());
+        QFile rooms(ToQ(xlsx));
+        QVERIFY(rooms.open(QIODevice::ReadOnly));
+        QCOMPARE(rooms.read(2), QByteArray("PK"));  // a zip container
+        QFile materials(ToQ(csv));
+        QVERIFY(materials.open(QIODevice::ReadOnly));
+        QCOMPARE(materials.readAll(), QByteArray::fromStdString(CsvBytes(MaterialsTable(f.p(), Language::French))));
+        QCOMPARE(QDir(ToQ(f.path(""))).entryList({"*.csv", "*.xlsx"}).size(), 2);
     }
 
     void boxesClampAndWalkWithTheArrowKeys() {
