@@ -72,4 +72,7 @@ float InnerZoneDeltaT(double Ti, double Tv, double Tr, float Qiz, float Qrz, flo
 double SurfaceTemperature(const Basics& b, int16_t& Wiz, float RB, double Ti, float dTiz, double Aiz,
                           PofbTerms* terms = nullptr);
 
+// The rounded surface temperature that the room calculation notes as too high.
+inline bool HotSurface(int TF, double Ti) { return TF > 26 && TF > Ti + 6; }
+
 }  // namespace qem

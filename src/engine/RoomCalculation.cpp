@@ -604,7 +604,7 @@ void RoomCalc<Traced>::surfaceTemperature(CircuitGroup& G, const FloorOfCircuit&
         if (f.zones.Aiz > 0) pofb(t, rm_.Wiz, dTiz, rm_.RB + b_.dRa);
         value("TFiz", G.TFiz, "°C");
     }
-    if (checked("TFiz > 26 and TFiz > Ti + 6", G.TFiz > 26 && G.TFiz > Ti + 6, &kHotSurface))
+    if (checked("TFiz > 26 and TFiz > Ti + 6", HotSurface(G.TFiz, Ti), &kHotSurface))
         passNotes_ += kHotSurface.in(lang_);
 }
 

@@ -114,7 +114,7 @@ RoomView ShowRoom(Project& p, int R, const std::array<GroupResult, kGroups>& gro
     v.AFtot.text = FixedOrEmpty(r.AFtot, 6, 1);
     if (r.Qsup != r.Qnet) v.Res.text = FormatFixed(r.Qsup - r.Qnet, 5, 0);
     if (r.Qnet != 0)
-        v.Res.tooltip = "Res [%]  " + Rounded((static_cast<double>(r.Qsup) - r.Qnet) / r.Qnet * 100);
+        v.Res.tooltip = "Res [%]  " + Rounded(ReservePercent(r));
     field(RoomField::BemR) = r.BemR;
 
     // 16. The four groups.
@@ -221,6 +221,10 @@ RoomView ShowRoom(Project& p, int R, const std::array<GroupResult, kGroups>& gro
         v.rows.edgeZone[g] = v.group[g].edgeVisible;
     }
     return v;
+}
+
+double ReservePercent(const Room& r) {
+    return r.Qnet == 0 ? 0 : (static_cast<double>(r.Qsup) - r.Qnet) / r.Qnet * 100;
 }
 
 }  // namespace qem
