@@ -22,6 +22,10 @@
 #include "reports/PrintWindow.h"
 #include "rooms/CalculationTraceWindow.h"
 #include "rooms/RoomEditorScreen.h"
+#include "diagrams/BuildingDiagramWindow.h"
+#include "diagrams/HydraulicWindow.h"
+#include "diagrams/RoomDiagramWindow.h"
+#include "diagrams/SpacingAssistantWindow.h"
 #include "texts/ObjectTextsScreen.h"
 
 int main(int argc, char* argv[]) {
@@ -120,8 +124,34 @@ int main(int argc, char* argv[]) {
         trace->show();
         trace->raise();
     };
-    qem::ScreenLinks::roomRecalculated() = [&trace](int room) {
+    // The characteristic diagram (F4) and the spacing assistant (F5) follow it
+    // the same way; a spacing chosen goes into the editor as if typed.
+    QPointer<qem::RoomDiagramWindow> roomDiagram;
+    qem::ScreenLinks::roomDiagram() = [&](int room) {
+        if (!roomDiagram) {
+            roomDiagram = new qem::RoomDiagramWindow(*workspace, platform);
+            roomDiagram->placeBeside(QApplication::activeWindow());
+        }
+        roomDiagram->showRoom(room);
+        roomDiagram->show();
+        roomDiagram->raise();
+    };
+    QPointer<qem::SpacingAssistantWindow> spacingAssistant;
+    qem::ScreenLinks::spacingAssistant() = [&](int room) {
+        if (!spacingAssistant) {
+            spacingAssistant = new qem::SpacingAssistantWindow(*workspace, [&roomEditor](bool edge, int W) {
+                if (auto* editor = qobject_cast<qem::RoomEditorScreen*>(roomEditor.data())) editor->enterSpacing(edge, W);
+            });
+            spacingAssistant->placeBeside(QApplication::activeWindow());
+        }
+        spacingAssistant->showRoom(room);
+        spacingAssistant->show();
+        spacingAssistant->raise();
+    };
+    qem::ScreenLinks::roomRecalculated() = [&trace, &roomDiagram, &spacingAssistant](int room) {
         if (trace) trace->showRoom(room);
+        if (roomDiagram) roomDiagram->showRoom(room);
+        if (spacingAssistant) spacingAssistant->showRoom(room);
     };
 
     // The room overview, the comparison, the building window and the print window.
@@ -133,6 +163,14 @@ int main(int argc, char* argv[]) {
     window.setScreenOpener(qem::MenuId::Comparison, [&] {
         qem::ScreenFrame::showSingle(comparison, [&] { return new qem::ComparisonWindow(*workspace, &window); });
     });
+    QPointer<QWidget> buildingDiagram, hydraulics;
+    qem::ScreenLinks::buildingDiagram() = [&] {
+        qem::ScreenFrame::showSingle(buildingDiagram,
+                                     [&] { return new qem::BuildingDiagramWindow(*workspace, platform, &window); });
+    };
+    qem::ScreenLinks::hydraulicView() = [&] {
+        qem::ScreenFrame::showSingle(hydraulics, [&] { return new qem::HydraulicWindow(*workspace, platform, &window); });
+    };
     window.setScreenOpener(qem::MenuId::Building, [&] {
         qem::ScreenFrame::showSingle(building, [&] { return new qem::BuildingWindow(*workspace, platform, &window); });
     });

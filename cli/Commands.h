@@ -15,5 +15,6 @@ int RunShow(const Args& args);
 int RunCalc(const Args& args);
 int RunReport(const Args& args);
 int RunTrace(const Args& args);
+int RunDiagram(const Args& args);
 
 }  // namespace qem::cli

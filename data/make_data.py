@@ -176,6 +176,33 @@ HELP = {
   + para("LISTE DES LOCAUX ET BÂTIMENT",
          "La liste montre tous les locaux; on peut les copier et les effacer.",
          "Bâtiment contrôle tous les locaux et compte corps de chauffe et distributeurs.")),
+ ("6_Diagramme.hlp", "6 Diagrammes.hlp"): (
+  para("KENNLINIEN, VERLEGEABSTAND, GEBÄUDE, HYDRAULIK",
+       "===============================================",
+       "",
+       "Kennlinien (F4 im Raum): Wärmestromdichte q über der mittleren Übertemperatur",
+       "dT_H je Verlegeabstand 50..300 mm für Belag RB + dRa des Raums. Rot gestrichelt:",
+       "Grenze der Oberflächentemperatur (26 °C bzw. Ti + 6 K). Punkte: Betriebspunkte",
+       "der Gruppen (Innen- und Randzone), rot jenseits der Grenze. Maus: Werte.")
+  + para("Verlegeabstand (F5 im Raum): jeder Abstand für Innen- und Randzone berechnet;",
+         "Doppelklick oder Enter übernimmt ihn in Wiz bzw. Wrz wie eine Eingabe.")
+  + para("Gebäudediagramm und Hydraulik (Knöpfe im Gebäudefenster): Betriebspunkte",
+         "aller Räume je Verteiler; Druckverlust dpo je Kreis mit dp des Verteilers,",
+         "Kreis mit dpoMax orange, Voreinstellung neben dem Balken. Doppelklick öffnet",
+         "den Raum. Exportieren: PNG, SVG oder PDF; Drucken: eine Seite quer."),
+  para("COURBES, PAS DE POSE, BÂTIMENT, HYDRAULIQUE",
+       "===========================================",
+       "",
+       "Courbes caractéristiques (F4 dans le local): densité de flux q en fonction de",
+       "l'écart moyen dT_H pour chaque pas 50..300 mm, revêtement RB + dRa du local.",
+       "Rouge en tirets: limite de la température de surface (26 °C ou Ti + 6 K).",
+       "Points: points de fonctionnement des groupes, rouges au-delà de la limite.")
+  + para("Pas de pose (F5 dans le local): chaque pas calculé pour les deux zones;",
+         "double-clic ou Entrée le reporte dans Wiz ou Wrz comme une saisie.")
+  + para("Diagramme du bâtiment et hydraulique (boutons de la fenêtre Bâtiment):",
+         "points de tous les locaux par distributeur; perte dpo par circuit avec dp du",
+         "distributeur, circuit dpoMax en orange, préréglage à côté. Double-clic ouvre",
+         "le local. Exporter: PNG, SVG ou PDF; Imprimer: une page en paysage.")),
 }
 
 def write_bmp(name, width, height, draw):

@@ -6,7 +6,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           poppler-utils fonts-dejavu-core dpkg-dev file
-          qt6-translations-l10n qt6-charts-dev qt6-svg-dev)
+          qt6-translations-l10n qt6-charts-dev qt6-svg-dev libqt6opengl6-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include "building/BuildingLists.h"
 #include "building/BuildingSummary.h"
@@ -70,6 +72,15 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
     grid->addWidget(warnings_, 5, 0, 1, 4);
     grid->addWidget(errors_, 6, 0, 1, 4);
     grid->addWidget(help_, 7, 0, 1, 4);
+    auto* views = new QHBoxLayout;
+    diagram_ = new QPushButton(this);
+    hydraulics_ = new QPushButton(this);
+    views->addWidget(diagram_);
+    views->addWidget(hydraulics_);
+    views->addStretch();
+    grid->addLayout(views, 8, 0, 1, 4);
+    connect(diagram_, &QPushButton::clicked, this, [] { ScreenLinks::openBuildingDiagram(); });
+    connect(hydraulics_, &QPushButton::clicked, this, [] { ScreenLinks::openHydraulicView(); });
 
     resize(TwipsToPixels(14400), TwipsToPixels(8415));
     ScreenFrame::attach(this, "building",
@@ -94,6 +105,9 @@ void BuildingWindow::applyLanguage() {
         units_[i]->setText(texts[i][2] ? ToQ(*texts[i][2]) : QString());
     }
     help_->setText(ToQ(t.helpLine));
+    const Language l = LanguageFromSetting(ws_.settings.language);
+    diagram_->setText(ToQ(std::string(Tr(l, "&Diagramm", "&Diagramme"))));
+    hydraulics_->setText(ToQ(std::string(Tr(l, "&Hydraulik", "&Hydraulique"))));
 }
 
 void BuildingWindow::refresh() {

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 
 class QLabel;
+class QPushButton;
 
 namespace qem {
 
@@ -28,6 +29,8 @@ public:
     QLabel* total(ListId id) const { return totals_[id]; }
     QLabel* warnings() const { return warnings_; }
     QLabel* errors() const { return errors_; }
+    QPushButton* diagramButton() const { return diagram_; }
+    QPushButton* hydraulicsButton() const { return hydraulics_; }
 
 private:
     void applyLanguage();
@@ -43,6 +46,8 @@ private:
     QLabel* warnings_ = nullptr;
     QLabel* errors_ = nullptr;
     QLabel* help_ = nullptr;
+    QPushButton* diagram_ = nullptr;
+    QPushButton* hydraulics_ = nullptr;
 };
 
 }  // namespace qem

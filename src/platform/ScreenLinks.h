@@ -24,9 +24,21 @@ public:
     // open trace follows.
     static RoomAction& roomRecalculated() { static RoomAction a; return a; }
 
+    // The design views: the characteristic diagram and the spacing assistant of
+    // room R beside the room editor (F4, F5 there), the building diagram and the
+    // hydraulic view (from the building window).
+    static RoomAction& roomDiagram() { static RoomAction a; return a; }
+    static RoomAction& spacingAssistant() { static RoomAction a; return a; }
+    static Action& buildingDiagram() { static Action a; return a; }
+    static Action& hydraulicView() { static Action a; return a; }
+
     static void openRoomEditor(int room) { if (roomEditor()) roomEditor()(room); }
     static void openRoomOverview() { if (roomOverview()) roomOverview()(); }
     static void openCalculationTrace(int room) { if (calculationTrace()) calculationTrace()(room); }
+    static void openRoomDiagram(int room) { if (roomDiagram()) roomDiagram()(room); }
+    static void openSpacingAssistant(int room) { if (spacingAssistant()) spacingAssistant()(room); }
+    static void openBuildingDiagram() { if (buildingDiagram()) buildingDiagram()(); }
+    static void openHydraulicView() { if (hydraulicView()) hydraulicView()(); }
     static void notifyRoomRecalculated(int room) { if (roomRecalculated()) roomRecalculated()(room); }
 };
 

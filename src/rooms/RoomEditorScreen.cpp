@@ -197,13 +197,20 @@ void RoomEditorScreen::build() {
     overview_ = new QPushButton("&v", this);
     opti_ = new QPushButton("&opti", this);
     trace_ = new QPushButton("F3", this);
-    for (QPushButton* b : {overview_, opti_, trace_}) {
+    diagram_ = new QPushButton("F4", this);
+    spacingAssistant_ = new QPushButton("F5", this);
+    for (QPushButton* b : {overview_, opti_, trace_, diagram_, spacingAssistant_}) {
         b->setFocusPolicy(Qt::ClickFocus);
         b->setFixedWidth(kNumberWidth);
     }
     grid->addWidget(overview_, 0, 5);
     grid->addWidget(opti_, 0, 7);
     grid->addWidget(trace_, 0, 9);
+    grid->addWidget(diagram_, 0, 11);
+    grid->addWidget(spacingAssistant_, 0, 13);
+    connect(diagram_, &QPushButton::clicked, this, [] { ScreenLinks::openRoomDiagram(CurrentRoomNumber()); });
+    connect(spacingAssistant_, &QPushButton::clicked, this,
+            [] { ScreenLinks::openSpacingAssistant(CurrentRoomNumber()); });
     connect(previous_, &QPushButton::clicked, this, [this] { goToRoom(PreviousRoom(CurrentRoomNumber())); });
     connect(next_, &QPushButton::clicked, this, [this] { goToRoom(NextRoom(CurrentRoomNumber())); });
     connect(overview_, &QPushButton::clicked, this, [] { ScreenLinks::openRoomOverview(); });
@@ -305,6 +312,8 @@ void RoomEditorScreen::applyLanguage() {
     setWindowTitle(ToQ(RoomEditorCaption(ws_.project, l)));
     for (auto& [id, label] : inputLabels_) label->setText(ToQ(FieldLabel(id.field, l)));
     help_->setText(ToQ(helpHandOver_ ? HandOverHelpLine(l) : FieldHelpLine(helpField_, l)));
+    diagram_->setToolTip(ToQ(std::string(Tr(l, "Kennlinien", "Courbes caractéristiques"))));
+    spacingAssistant_->setToolTip(ToQ(std::string(Tr(l, "Verlegeabstand", "Pas de pose"))));
 }
 
 // ---- opening and activation ----
@@ -360,8 +369,8 @@ bool RoomEditorScreen::eventFilter(QObject* watched, QEvent* event) {
                 if (OpensPicker(id.field)) openPicker(id);
                 return true;
             }
-            if (key->key() == Qt::Key_F3) {
-                ScreenLinks::openCalculationTrace(CurrentRoomNumber());
+            if (key->key() == Qt::Key_F3 || key->key() == Qt::Key_F4 || key->key() == Qt::Key_F5) {
+                openSideView(key->key());
                 return true;
             }
             break;
@@ -373,11 +382,26 @@ bool RoomEditorScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RoomEditorScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
-        ScreenLinks::openCalculationTrace(CurrentRoomNumber());
+    if ((e->key() == Qt::Key_F3 || e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5) &&
+        e->modifiers() == Qt::NoModifier) {
+        openSideView(e->key());
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+// F3 the calculation trace, F4 the characteristic diagram, F5 the spacing assistant.
+void RoomEditorScreen::openSideView(int key) {
+    const int R = CurrentRoomNumber();
+    if (key == Qt::Key_F3) ScreenLinks::openCalculationTrace(R);
+    if (key == Qt::Key_F4) ScreenLinks::openRoomDiagram(R);
+    if (key == Qt::Key_F5) ScreenLinks::openSpacingAssistant(R);
+}
+
+void RoomEditorScreen::enterSpacing(bool edge, int W) {
+    const FieldId id{edge ? RoomField::Wrz : RoomField::Wiz};
+    field(id)->setText(QString::number(W));
+    leaveField(id);
 }
 
 void RoomEditorScreen::moveTo(FieldId id) {

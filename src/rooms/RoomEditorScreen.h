@@ -48,6 +48,11 @@ public:
     QPushButton* nextButton() const { return next_; }
     QPushButton* optiButton() const { return opti_; }
     bool bandVisible(int g) const { return bandShown_[g]; }
+    QPushButton* diagramButton() const { return diagram_; }
+    QPushButton* spacingAssistantButton() const { return spacingAssistant_; }
+    // A spacing chosen in the spacing assistant: entered into Wiz (edge: Wrz)
+    // and the field left, as if the user had typed it.
+    void enterSpacing(bool edge, int W);
     void applyLanguage();
 
 protected:
@@ -75,6 +80,7 @@ private:
     void showMessages();
     void applyBand(int g, bool visible);
     void moveTo(FieldId id);
+    void openSideView(int key);
     void goToRoom(int R);
     void openPicker(FieldId id);
     void spacing(bool plus);
@@ -107,6 +113,8 @@ private:
     QPushButton* overview_ = nullptr;
     QPushButton* opti_ = nullptr;
     QPushButton* trace_ = nullptr;
+    QPushButton* diagram_ = nullptr;
+    QPushButton* spacingAssistant_ = nullptr;
     QPushButton* spacingPlus_ = nullptr;
     QPushButton* spacingMinus_ = nullptr;
     QLabel* difference_ = nullptr;

@@ -20,6 +20,7 @@ enum class HelpTopic {
     Administration,  // settings, catalogue and valve editors, print screen
     Basics,          // design basics
     Rooms,           // room editor, overview, comparison, building summary
+    Diagrams,        // characteristic and building diagrams, spacing assistant, hydraulics
 };
 
 // "1_Info.hlp" / "1 Info.hlp" and so on, without a folder.
