@@ -1,6 +1,7 @@
 #include "diagrams/BuildingDiagramWindow.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>

@@ -187,8 +187,10 @@ QChart* HydraulicChart(const DistributorHydraulics& h, Language lang) {
     auto* top = new QBarSet(ToQ(std::string(Tr(lang, "dpo max (bestimmt dpoMax)", "dpo max (détermine dpoMax)"))));
     normal->setColor(kBarColour);
     top->setColor(kMaxBarColour);
+    // Categories run bottom-up: the bars are added last first, so that the first room stands on top.
     QStringList categories;
-    for (const CircuitBar& b : h.bars) {
+    for (auto it = h.bars.rbegin(); it != h.bars.rend(); ++it) {
+        const CircuitBar& b = *it;
         *normal << (b.setsMaximum ? 0.0 : b.dpo);
         *top << (b.setsMaximum ? b.dpo : 0.0);
         categories << ToQ(CircuitBarLabel(b) + "  " + (b.presetting.empty() ? std::string("–") : b.presetting));
@@ -199,7 +201,6 @@ QChart* HydraulicChart(const DistributorHydraulics& h, Language lang) {
     chart->addSeries(series);
     auto* cats = new QBarCategoryAxis;
     cats->append(categories);
-    cats->setReverse(true);
     cats->setTitleText(ToQ(std::string(Tr(lang, "Raum/Gruppe  Voreinstellung", "Local/groupe  préréglage"))));
     chart->addAxis(cats, Qt::AlignLeft);
     series->attachAxis(cats);
@@ -340,6 +341,11 @@ void DiagramChartWidget::showBuildingDiagram(const BuildingDiagram& d, Language 
     }
 }
 
+const CircuitBar* DiagramChartWidget::barAt(int category) const {
+    const int n = static_cast<int>(bars_.size());
+    return category >= 0 && category < n ? &bars_[n - 1 - category] : nullptr;
+}
+
 void DiagramChartWidget::showHydraulics(const DistributorHydraulics& h, Language lang) {
     bars_ = h.bars;
     replaceChart(HydraulicChart(h, lang));
@@ -347,15 +353,16 @@ void DiagramChartWidget::showHydraulics(const DistributorHydraulics& h, Language
         auto* bs = qobject_cast<QAbstractBarSeries*>(s);
         if (!bs) continue;
         connect(bs, &QAbstractBarSeries::hovered, this, [this, lang](bool on, int index, QBarSet*) {
-            if (!on || index < 0 || index >= static_cast<int>(bars_.size())) {
+            const CircuitBar* b = barAt(index);
+            if (!on || !b) {
                 QToolTip::hideText();
                 return;
             }
-            hover_ = ToQ(CircuitBarText(bars_[index], lang));
+            hover_ = ToQ(CircuitBarText(*b, lang));
             QToolTip::showText(QCursor::pos(), hover_, this);
         });
         connect(bs, &QAbstractBarSeries::doubleClicked, this, [this](int index, QBarSet*) {
-            if (index >= 0 && index < static_cast<int>(bars_.size())) emit roomChosen(bars_[index].R);
+            if (const CircuitBar* b = barAt(index)) emit roomChosen(b->R);
         });
     }
 }

@@ -68,6 +68,8 @@ private:
     void replaceChart(QChart* chart);
     void hoverPoint(const std::vector<OperatingPoint>& points, const QPointF& at, bool entered, Language lang);
     void choosePoint(const std::vector<OperatingPoint>& points, const QPointF& at);
+    // The bar of a category of the hydraulic chart (the categories run bottom-up).
+    const CircuitBar* barAt(int category) const;
 
     std::vector<OperatingPoint> points_;
     std::vector<CircuitBar> bars_;

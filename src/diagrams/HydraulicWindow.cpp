@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -40,8 +41,11 @@ HydraulicWindow::HydraulicWindow(Workspace& ws, Platform& platform, QWidget* par
     grid->addWidget(choiceLabel_, 0, 0);
     grid->addWidget(choice_, 0, 1);
     grid->addWidget(scroll_, 1, 0, 1, 4);
-    grid->addWidget(export_, 2, 0);
-    grid->addWidget(print_, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(export_);
+    buttons->addWidget(print_);
+    buttons->addStretch();
+    grid->addLayout(buttons, 2, 0, 1, 4);
     grid->addWidget(help_, 3, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(1, 1);

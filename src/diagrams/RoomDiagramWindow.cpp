@@ -1,6 +1,7 @@
 #include "diagrams/RoomDiagramWindow.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 

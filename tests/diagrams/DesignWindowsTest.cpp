@@ -163,9 +163,9 @@ void DesignWindowsTest::hydraulicBarOpensItsRoom() {
     for (QAbstractSeries* s : w.chartView()->chart()->series())
         if (auto* b = qobject_cast<QAbstractBarSeries*>(s)) bars = b;
     QVERIFY(bars);
-    const int last = static_cast<int>(h.bars.size()) - 1;
-    emit bars->doubleClicked(last, bars->barSets().front());
-    QCOMPARE(opened, std::vector<int>{h.bars[last].R});
+    // The categories run bottom-up, so the bottom one is the distributor's last circuit.
+    emit bars->doubleClicked(0, bars->barSets().front());
+    QCOMPARE(opened, std::vector<int>{h.bars.back().R});
     ScreenLinks::roomEditor() = nullptr;
 }
 
