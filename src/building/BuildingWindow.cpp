@@ -71,14 +71,14 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
     errors_->setWordWrap(true);
     grid->addWidget(warnings_, 5, 0, 1, 4);
     grid->addWidget(errors_, 6, 0, 1, 4);
-    grid->addWidget(help_, 7, 0, 1, 4);
+    grid->addWidget(help_, 8, 0, 1, 4);
     auto* views = new QHBoxLayout;
     diagram_ = new QPushButton(this);
     hydraulics_ = new QPushButton(this);
     views->addWidget(diagram_);
     views->addWidget(hydraulics_);
     views->addStretch();
-    grid->addLayout(views, 8, 0, 1, 4);
+    grid->addLayout(views, 7, 0, 1, 4);
     connect(diagram_, &QPushButton::clicked, this, [] { ScreenLinks::openBuildingDiagram(); });
     connect(hydraulics_, &QPushButton::clicked, this, [] { ScreenLinks::openHydraulicView(); });
 
