@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "BenchProject.h"
+#include "BenchProjects.h"
 #include "diagrams/CharacteristicDiagram.h"
 #include "diagrams/SpacingAssistant.h"
 
@@ -14,7 +14,7 @@ using namespace qem;
 // inner and the edge zone, each through the field rule and the recalculation.
 void BM_SpacingAssistant(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p);
     const int R = 2500;
     for (auto _ : state) {
         std::vector<SpacingTrial> lines = TrySpacings(*p, R, Language::German);
@@ -26,7 +26,7 @@ BENCHMARK(BM_SpacingAssistant)->Unit(benchmark::kMicrosecond);
 // The characteristic diagram of one room.
 void BM_RoomDiagram(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p);
     for (auto _ : state) {
         RoomDiagram d = BuildRoomDiagram(*p, 2500);
         benchmark::DoNotOptimize(d);

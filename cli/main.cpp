@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "core/FileIO.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    qem::files::IgnoreFileSizeLimitSignal();
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return qem::cli::kUsage;

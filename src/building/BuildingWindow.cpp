@@ -13,8 +13,6 @@
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "platform/ScreenLinks.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -79,13 +77,13 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
     views->addWidget(hydraulics_);
     views->addStretch();
     grid->addLayout(views, 7, 0, 1, 4);
-    connect(diagram_, &QPushButton::clicked, this, [] { ScreenLinks::openBuildingDiagram(); });
-    connect(hydraulics_, &QPushButton::clicked, this, [] { ScreenLinks::openHydraulicView(); });
+    connect(diagram_, &QPushButton::clicked, this, [this] { ws_.session.open(ScreenId::BuildingDiagram); });
+    connect(hydraulics_, &QPushButton::clicked, this, [this] { ws_.session.open(ScreenId::Hydraulics); });
 
     resize(TwipsToPixels(14400), TwipsToPixels(8415));
-    ScreenFrame::attach(this, "building",
+    ScreenFrame::attach(this, ws_.session, "building",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
+                         .help = HelpTopic::Rooms,
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();
@@ -133,7 +131,7 @@ void BuildingWindow::openRoomFor(ListId id, const std::string& line) {
     case Details: room = RoomForDistributorLine(line); break;
     case Classes: room = RoomForClassLine(line); break;
     }
-    if (room > 0) ScreenLinks::openRoomEditor(room);
+    if (room > 0) ws_.session.open(ScreenId::RoomEditor, room);
 }
 
 }  // namespace qem

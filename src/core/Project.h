@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Session.h"
+
 namespace qem {
 
 using Flag = int16_t;
@@ -306,6 +308,7 @@ struct Workspace {
     Project project;
     RadiatorCatalog catalogB;  // copy source only, never saved with the project
     UserSettings settings;
+    Session session;  // this run's screen state and application hooks
 };
 
 // Copies room `source` onto room `target` (source 0 empties the target); keeps

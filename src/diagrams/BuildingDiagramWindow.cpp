@@ -12,8 +12,6 @@
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "platform/ScreenLinks.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -37,11 +35,11 @@ BuildingDiagramWindow::BuildingDiagramWindow(Workspace& ws, Platform& platform, 
     grid->addWidget(help_, 3, 0, 1, 4);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
-    connect(chart_, &DiagramChartWidget::roomChosen, this, [](int R) { ScreenLinks::openRoomEditor(R); });
+    connect(chart_, &DiagramChartWidget::roomChosen, this, [this](int R) { ws_.session.open(ScreenId::RoomEditor, R); });
     connect(flagged_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const int row = flagged_->row(item);
         if (row >= 0 && row < static_cast<int>(diagram_.flagged.size()))
-            ScreenLinks::openRoomEditor(diagram_.flagged[row].R);
+            ws_.session.open(ScreenId::RoomEditor, diagram_.flagged[row].R);
     });
     connect(export_, &QPushButton::clicked, this, [this] {
         chart_->exportChart(platform_, language(),
@@ -51,9 +49,9 @@ BuildingDiagramWindow::BuildingDiagramWindow(Workspace& ws, Platform& platform, 
     connect(print_, &QPushButton::clicked, this, [this] { chart_->printChart(platform_); });
 
     resize(TwipsToPixels(17400), TwipsToPixels(10200));
-    ScreenFrame::attach(this, "buildingDiagram",
+    ScreenFrame::attach(this, ws_.session, "buildingDiagram",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Diagrams); },
+                         .help = HelpTopic::Diagrams,
                          .beforeEscape = {},
                          .autosaveOnDeactivate = false});
     refresh();

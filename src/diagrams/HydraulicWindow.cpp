@@ -14,8 +14,6 @@
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "platform/ScreenLinks.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -50,7 +48,7 @@ HydraulicWindow::HydraulicWindow(Workspace& ws, Platform& platform, QWidget* par
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(1, 1);
     connect(choice_, &QComboBox::currentIndexChanged, this, [this](int i) { showDistributor(i); });
-    connect(chart_, &DiagramChartWidget::roomChosen, this, [](int R) { ScreenLinks::openRoomEditor(R); });
+    connect(chart_, &DiagramChartWidget::roomChosen, this, [this](int R) { ws_.session.open(ScreenId::RoomEditor, R); });
     connect(export_, &QPushButton::clicked, this, [this] {
         chart_->exportChart(platform_, language(), DesignViewCaption(DesignView::Hydraulics, ws_.project, 0, language()),
                             "Hydraulik-" + ws_.project.name + ".png");
@@ -58,9 +56,9 @@ HydraulicWindow::HydraulicWindow(Workspace& ws, Platform& platform, QWidget* par
     connect(print_, &QPushButton::clicked, this, [this] { chart_->printChart(platform_); });
 
     resize(TwipsToPixels(14400), TwipsToPixels(11400));
-    ScreenFrame::attach(this, "hydraulics",
+    ScreenFrame::attach(this, ws_.session, "hydraulics",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Diagrams); },
+                         .help = HelpTopic::Diagrams,
                          .beforeEscape = {},
                          .autosaveOnDeactivate = false});
     refresh();

@@ -10,7 +10,6 @@
 #include "diagrams/DiagramTexts.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -39,9 +38,9 @@ RoomDiagramWindow::RoomDiagramWindow(Workspace& ws, Platform& platform, QWidget*
     connect(print_, &QPushButton::clicked, this, [this] { chart_->printChart(platform_); });
 
     resize(TwipsToPixels(14400), TwipsToPixels(10200));
-    ScreenFrame::attach(this, kPlaceKey,
+    ScreenFrame::attach(this, ws_.session, kPlaceKey,
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Diagrams); },
+                         .help = HelpTopic::Diagrams,
                          .beforeEscape = {},
                          .autosaveOnDeactivate = false});
 }
@@ -55,7 +54,7 @@ void RoomDiagramWindow::showRoom(int R) {
 }
 
 void RoomDiagramWindow::placeBeside(const QWidget* editor) {
-    if (!editor || ScreenFrame::keptPlace(kPlaceKey).isValid()) return;
+    if (!editor || ScreenFrame::keptPlace(ws_.session, kPlaceKey).isValid()) return;
     move(editor->frameGeometry().topRight() + QPoint(1, 0));
     ScreenFrame::keepOnScreen(this);
 }

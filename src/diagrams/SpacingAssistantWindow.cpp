@@ -10,7 +10,6 @@
 #include "diagrams/DiagramTexts.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -42,9 +41,9 @@ SpacingAssistantWindow::SpacingAssistantWindow(Workspace& ws, Choose choose, QWi
     connect(choose_button_, &QPushButton::clicked, this, [this] { chooseLine(table_->currentRow()); });
 
     resize(TwipsToPixels(15000), TwipsToPixels(6600));
-    ScreenFrame::attach(this, kPlaceKey,
+    ScreenFrame::attach(this, ws_.session, kPlaceKey,
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Diagrams); },
+                         .help = HelpTopic::Diagrams,
                          .beforeEscape = {},
                          .autosaveOnDeactivate = false});
 }
@@ -80,7 +79,7 @@ void SpacingAssistantWindow::showRoom(int R) {
 }
 
 void SpacingAssistantWindow::placeBeside(const QWidget* editor) {
-    if (!editor || ScreenFrame::keptPlace(kPlaceKey).isValid()) return;
+    if (!editor || ScreenFrame::keptPlace(ws_.session, kPlaceKey).isValid()) return;
     move(editor->frameGeometry().bottomLeft() + QPoint(0, 1));
     ScreenFrame::keepOnScreen(this);
 }

@@ -3,33 +3,47 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
-#include <map>
+#include <vector>
+
+#include "platform/QtText.h"
 
 namespace qem {
 
 namespace {
 
-std::map<std::string, QRect>& KeptPlaces() {
-    static std::map<std::string, QRect> places;
-    return places;
-}
+QRect ToRect(const WindowPlace& p) { return p.isKept() ? QRect(p.x, p.y, p.width, p.height) : QRect(); }
 
-std::function<void()>& AutosaveCheck() {
-    static std::function<void()> check;
-    return check;
+WindowPlace ToPlace(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+struct KeyBinding {
+    QKeyCombination keys;
+    MenuId action;
+};
+
+// The screen keys of the action table as Qt key combinations.
+const std::vector<KeyBinding>& Bindings() {
+    static const std::vector<KeyBinding> bindings = [] {
+        std::vector<KeyBinding> b;
+        for (const ActionEntry& a : ScreenKeys())
+            for (const QKeySequence& seq : QKeySequence::listFromString(ToQ(a.shortcut)))
+                if (!seq.isEmpty()) b.push_back({seq[0], a.id});
+        return b;
+    }();
+    return bindings;
 }
 
 }  // namespace
 
-ScreenFrame::ScreenFrame(QWidget* screen, std::string key, ScreenHooks hooks)
-    : QObject(screen), screen_(screen), key_(std::move(key)), hooks_(std::move(hooks)) {}
+ScreenFrame::ScreenFrame(QWidget* screen, Session& session, std::string key, ScreenHooks hooks)
+    : QObject(screen), screen_(screen), session_(session), key_(std::move(key)), hooks_(std::move(hooks)) {}
 
-ScreenFrame* ScreenFrame::attach(QWidget* screen, std::string key, ScreenHooks hooks) {
-    auto* frame = new ScreenFrame(screen, std::move(key), std::move(hooks));
-    const QRect kept = keptPlace(frame->key_);
+ScreenFrame* ScreenFrame::attach(QWidget* screen, Session& session, std::string key, ScreenHooks hooks) {
+    auto* frame = new ScreenFrame(screen, session, std::move(key), std::move(hooks));
+    const QRect kept = keptPlace(session, frame->key_);
     if (kept.isValid()) screen->setGeometry(kept);
     keepOnScreen(screen);
     screen->installEventFilter(frame);
@@ -38,22 +52,10 @@ ScreenFrame* ScreenFrame::attach(QWidget* screen, std::string key, ScreenHooks h
     return frame;
 }
 
-void ScreenFrame::showSingle(QPointer<QWidget>& slot, const std::function<QWidget*()>& create) {
-    if (!slot || !slot->isVisible()) slot = create();
-    if (!slot) return;
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
+QRect ScreenFrame::keptPlace(const Session& session, const std::string& key) {
+    auto it = session.places.find(key);
+    return it == session.places.end() ? QRect() : ToRect(it->second);
 }
-
-void ScreenFrame::setAutosaveCheck(std::function<void()> check) { AutosaveCheck() = std::move(check); }
-
-QRect ScreenFrame::keptPlace(const std::string& key) {
-    auto it = KeptPlaces().find(key);
-    return it == KeptPlaces().end() ? QRect() : it->second;
-}
-
-void ScreenFrame::forgetPlaces() { KeptPlaces().clear(); }
 
 void ScreenFrame::keepOnScreen(QWidget* window) {
     QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -73,42 +75,61 @@ void ScreenFrame::keepOnScreen(QWidget* window) {
     if (pos != window->pos()) window->move(pos);
 }
 
+std::optional<MenuId> ScreenFrame::ScreenKeyOf(const QKeyEvent& event) {
+    const QKeyCombination pressed(event.modifiers(), Qt::Key(event.key()));
+    for (const KeyBinding& b : Bindings())
+        if (b.keys == pressed) return b.action;
+    return std::nullopt;
+}
+
+bool ScreenFrame::act(MenuId key) {
+    switch (key) {
+    case MenuId::Close:
+        if (!hooks_.beforeEscape || hooks_.beforeEscape()) screen_->close();
+        return true;
+    case MenuId::Help:
+        if (hooks_.help) session_.showHelp(*hooks_.help);
+        return true;
+    case MenuId::Undo:
+        session_.moveInHistory(HistoryMove::Undo);
+        return true;
+    case MenuId::Redo:
+        session_.moveInHistory(HistoryMove::Redo);
+        return true;
+    default: {
+        auto it = hooks_.keys.find(key);
+        if (it == hooks_.keys.end() || !it->second) return false;
+        it->second();
+        return true;
+    }
+    }
+}
+
 bool ScreenFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched != screen_) {
         auto* bar = qobject_cast<QMenuBar*>(watched);
-        if (bar && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-                // Leaves the menu bar's keyboard mode, then acts as the window's Escape.
-                bar->setActiveAction(nullptr);
-                screen_->setFocus();
-                if (!hooks_.beforeEscape || hooks_.beforeEscape()) screen_->close();
-                return true;
-            }
+        if (bar && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget() &&
+            ScreenKeyOf(*static_cast<QKeyEvent*>(event)) == MenuId::Close) {
+            // Leaves the menu bar's keyboard mode, then acts as the window's Escape.
+            bar->setActiveAction(nullptr);
+            screen_->setFocus();
+            return act(MenuId::Close);
         }
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            if (!hooks_.beforeEscape || hooks_.beforeEscape()) screen_->close();
+    case QEvent::KeyPress:
+        if (const std::optional<MenuId> key = ScreenKeyOf(*static_cast<QKeyEvent*>(event)); key && act(*key))
             return true;
-        }
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            if (hooks_.help) hooks_.help();
-            return true;
-        }
         break;
-    }
     case QEvent::WindowActivate:
         if (hooks_.applyLanguage) hooks_.applyLanguage();
         break;
     case QEvent::WindowDeactivate:
-        if (hooks_.autosaveOnDeactivate && AutosaveCheck()) AutosaveCheck()();
+        if (hooks_.autosaveOnDeactivate) session_.checkAutosave();
         break;
     case QEvent::Close:
-        KeptPlaces()[key_] = screen_->geometry();
+        session_.places[key_] = ToPlace(screen_->geometry());
         break;
     default:
         break;

@@ -10,7 +10,6 @@
 #include "core/Language.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 #include "texts/ObjectTexts.h"
 
 namespace qem {
@@ -59,9 +58,9 @@ ObjectTextsScreen::ObjectTextsScreen(Workspace& ws, QWidget* parent) : QWidget(p
     help_ = new QLabel(this);
     grid->addWidget(help_, row, 0, 1, 4);
     adjustSize();
-    ScreenFrame::attach(this, "objectTexts",
+    ScreenFrame::attach(this, ws_.session, "objectTexts",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Info); }});
+                         .help = HelpTopic::Info});
 }
 
 QLineEdit* ObjectTextsScreen::field(int line) const {

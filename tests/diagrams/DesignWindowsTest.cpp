@@ -22,12 +22,14 @@
 #include "diagrams/HydraulicWindow.h"
 #include "diagrams/RoomDiagramWindow.h"
 #include "diagrams/SpacingAssistantWindow.h"
+#include "gui/RecordingScreens.h"
 #include "gui/ScriptedPlatform.h"
 #include "building/BuildingWindow.h"
 #include "platform/QtText.h"
-#include "platform/ScreenLinks.h"
 #include "rooms/RoomEditorScreen.h"
 #include "rooms/RoomsFixture.h"
+#include "shell/ApplicationScreens.h"
+#include "shell/MainWindow.h"
 
 using namespace qem;
 using qem::test::ScriptedPlatform;
@@ -72,6 +74,8 @@ private slots:
     void chosenSpacingIsTheTypedSpacing();
     void roomDiagramSpeaksTheLanguageAndExports();
     void hydraulicBarOpensItsRoom();
+    void buildingWindowButtonsAskForTheirViews();
+    void registeredViewsFollowTheEditorAndEnterItsSpacing();
 };
 
 // Choosing a line and typing the same spacing into the field must leave the
@@ -153,8 +157,7 @@ void DesignWindowsTest::roomDiagramSpeaksTheLanguageAndExports() {
 void DesignWindowsTest::hydraulicBarOpensItsRoom() {
     Desk d;
     for (int R : {1, 2}) NcalcRa(d.ws->project, R, Language::German);
-    std::vector<int> opened;
-    ScreenLinks::roomEditor() = [&](int R) { opened.push_back(R); };
+    test::RecordingScreens screens{d.ws->session};
     HydraulicWindow w(*d.ws, d.platform);
     QVERIFY(!w.distributors().empty());
     QCOMPARE(w.distributorChoice()->count(), static_cast<int>(w.distributors().size()));
@@ -165,8 +168,57 @@ void DesignWindowsTest::hydraulicBarOpensItsRoom() {
     QVERIFY(bars);
     // The categories run bottom-up, so the bottom one is the distributor's last circuit.
     emit bars->doubleClicked(0, bars->barSets().front());
-    QCOMPARE(opened, std::vector<int>{h.bars.back().R});
-    ScreenLinks::roomEditor() = nullptr;
+    QCOMPARE(screens.opened, (std::vector<std::pair<ScreenId, int>>{{ScreenId::RoomEditor, h.bars.back().R}}));
+}
+
+// The building window names its views through the registry, nothing else.
+void DesignWindowsTest::buildingWindowButtonsAskForTheirViews() {
+    Desk d;
+    test::RecordingScreens screens{d.ws->session};
+    BuildingWindow w(*d.ws, d.platform);
+    w.diagramButton()->click();
+    w.hydraulicsButton()->click();
+    QCOMPARE(screens.opened,
+             (std::vector<std::pair<ScreenId, int>>{{ScreenId::BuildingDiagram, 0}, {ScreenId::Hydraulics, 0}}));
+}
+
+// The program's own registry: F4 and F5 in the editor open the views beside it
+// on its room, a line chosen in the assistant goes into the editor's field, and
+// both views show the recalculated room.
+void DesignWindowsTest::registeredViewsFollowTheEditorAndEnterItsSpacing() {
+    Desk d;
+    MainWindow window(*d.ws, d.platform);
+    ScreenRegistry screens(d.ws->session);
+    RegisterScreens(screens, *d.ws, d.platform, window);
+    d.ws->session.open(ScreenId::RoomEditor, 1);
+    auto* editor = qobject_cast<RoomEditorScreen*>(screens.screen(ScreenId::RoomEditor));
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    QCoreApplication::processEvents();
+    QTest::keyClick(editor, Qt::Key_F4);
+    QTest::keyClick(editor, Qt::Key_F5);
+    auto* diagram = qobject_cast<RoomDiagramWindow*>(screens.screen(ScreenId::RoomDiagram));
+    auto* assistant = qobject_cast<SpacingAssistantWindow*>(screens.screen(ScreenId::SpacingAssistant));
+    QVERIFY(diagram && assistant);
+    QCOMPARE(assistant->room(), 1);
+    QVERIFY(diagram->windowTitle().contains("Raum 1"));
+
+    int row = -1;
+    for (int i = 0; i < static_cast<int>(assistant->lines().size()); ++i)
+        if (!assistant->lines()[i].edge && !assistant->lines()[i].current) row = i;
+    QVERIFY(row >= 0);
+    const int16_t W = assistant->lines()[row].W;
+    assistant->chooseLine(row);
+    QCoreApplication::processEvents();
+    QCOMPARE(d.ws->project.room[1].Wiz, W);
+    QCOMPARE(editor->field(FieldId{RoomField::Wiz})->text(), QString::number(W));
+    // The assistant tried the spacings again around the new one.
+    bool marked = false;
+    for (const SpacingTrial& t : assistant->lines()) marked |= !t.edge && t.current && t.W == W;
+    QVERIFY(marked);
+
+    for (ScreenId id : {ScreenId::RoomDiagram, ScreenId::SpacingAssistant, ScreenId::RoomEditor})
+        delete screens.screen(id);
 }
 
 QTEST_MAIN(DesignWindowsTest)

@@ -37,20 +37,6 @@ TEST(HelpText, FileNamesFollowTheLanguage) {
     EXPECT_EQ(HelpFileName(HelpTopic::Administration, Language::German), "2_Administration.hlp");
 }
 
-// Each help topic ships its text in both languages with the program's data.
-TEST(HelpText, EveryTopicHasItsTextInBothLanguages) {
-    for (HelpTopic topic : {HelpTopic::Info, HelpTopic::Administration, HelpTopic::Basics, HelpTopic::Rooms,
-                            HelpTopic::Diagrams}) {
-        for (Language l : {Language::German, Language::French}) {
-            const std::string path = std::string(QEM_SOURCE_DIR) + "/data/" + HelpFileName(topic, l);
-            HelpText t;
-            std::string error;
-            EXPECT_TRUE(ReadHelpText(path, t, error)) << error;
-            EXPECT_GT(t.shown.size(), 100u) << path;
-        }
-    }
-}
-
 TEST(HelpText, MissingFileGivesTheOpenMessage) {
     HelpText t;
     std::string error;

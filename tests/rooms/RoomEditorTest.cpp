@@ -20,7 +20,7 @@
 #include "files/ProjectFile.h"
 #include "gui/ScriptedPlatform.h"
 #include "platform/QtText.h"
-#include "platform/ScreenLinks.h"
+#include "gui/RecordingScreens.h"
 #include "rooms/RoomEditorScreen.h"
 #include "rooms/RoomsFixture.h"
 
@@ -37,15 +37,17 @@ struct Editor {
     ScriptedPlatform platform{FromQ(dir.path())};
     std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
     std::vector<std::string> imported;
-    std::vector<int> recalculated;
+    test::RecordingScreens screens{ws->session};
     std::unique_ptr<RoomEditorScreen> w;
 
     explicit Editor(int16_t language = 0) {
         ws->project = *test::MakeRoomsProject();
         ws->settings.language = language;
-        ScreenLinks::roomRecalculated() = [this](int R) { recalculated.push_back(R); };
     }
-    ~Editor() { ScreenLinks::roomRecalculated() = nullptr; }
+    // The rooms the calculation trace was told about, one per recalculation.
+    std::vector<int> recalculated() const {
+        return test::RecordingScreens::RoomsOf(screens.followed, ScreenId::CalculationTrace);
+    }
 
     Project& p() { return ws->project; }
     Room& room(int R) { return ws->project.room[R]; }
@@ -114,7 +116,6 @@ struct Editor {
 class RoomEditorTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ScreenFrame::forgetPlaces(); }
 
     // Typed sequences that share a shape: prepare the room, type into one
     // field, leave it; the stored value, the field's text and the results.
@@ -175,10 +176,10 @@ private slots:
     void everyRecalculationIsAnnounced() {
         Editor e;
         e.open(1);
-        const std::size_t before = e.recalculated.size();
+        const std::size_t before = e.recalculated().size();
         e.type(F(RoomField::Ltl), "2");
-        QCOMPARE(e.recalculated.size(), before + 1);
-        QCOMPARE(e.recalculated.back(), 1);
+        QCOMPARE(e.recalculated().size(), before + 1);
+        QCOMPARE(e.recalculated().back(), 1);
     }
 
     void spacingButtonsStepAndEnable() {
@@ -452,16 +453,53 @@ private slots:
         QCOMPARE(e.p().results.valid, kFalse);
     }
 
+    // F3 from a field, as every screen key, goes through the frame: the trace of
+    // the room shown is asked for; F2 outside a picker field opens nothing.
+    void f3AsksForTheTraceOfTheShownRoom() {
+        Editor e;
+        e.open(2);
+        e.focus(F(RoomField::Ti));
+        e.key(Qt::Key_F2);
+        e.key(Qt::Key_F3);
+        e.focus(F(RoomField::Tv, 0));
+        e.key(Qt::Key_F3);
+        QCOMPARE(test::RecordingScreens::RoomsOf(e.screens.opened, ScreenId::CalculationTrace),
+                 (std::vector<int>{2, 2}));
+        QCOMPARE(e.screens.opened.size(), std::size_t{2});
+    }
+
+    // F4 and F5 (keys of the action table) and their buttons ask for the
+    // characteristic diagram and the spacing assistant of the room shown; both
+    // follow every recalculation as the trace does.
+    void f4AndF5AskForTheSideViewsOfTheShownRoom() {
+        Editor e;
+        e.open(2);
+        e.focus(F(RoomField::Wiz));
+        e.key(Qt::Key_F4);
+        e.key(Qt::Key_F5);
+        e.click(e.w->diagramButton());
+        e.click(e.w->spacingAssistantButton());
+        using R = test::RecordingScreens;
+        QCOMPARE(R::RoomsOf(e.screens.opened, ScreenId::RoomDiagram), (std::vector<int>{2, 2}));
+        QCOMPARE(R::RoomsOf(e.screens.opened, ScreenId::SpacingAssistant), (std::vector<int>{2, 2}));
+        QCOMPARE(e.screens.opened.size(), std::size_t{4});
+
+        e.screens.followed.clear();
+        e.type(F(RoomField::Wiz), "200");
+        for (ScreenId side : {ScreenId::CalculationTrace, ScreenId::RoomDiagram, ScreenId::SpacingAssistant})
+            QCOMPARE(R::RoomsOf(e.screens.followed, side), (std::vector<int>{2}));
+    }
+
     void navigationMovesBetweenRooms() {
         Editor e;
         e.open(2);
         e.click(e.w->previousButton());
-        QCOMPARE(RoomEditorScreen::currentRoom(), 1);
+        QCOMPARE(e.w->currentRoom(), 1);
         QCOMPARE(e.out("R"), QString("1"));
         QCOMPARE(e.field(F(RoomField::Rbez))->text(), QString("Floor"));
         QCOMPARE(e.focused(), static_cast<QWidget*>(e.field(F(RoomField::Rbez))));
         e.click(e.w->previousButton());
-        QCOMPARE(RoomEditorScreen::currentRoom(), 1);
+        QCOMPARE(e.w->currentRoom(), 1);
         e.click(e.w->nextButton());
         QCOMPARE(e.field(F(RoomField::Rbez))->text(), QString("Radiators"));
         e.expectResultsOfLibrary(2);
@@ -509,14 +547,14 @@ private slots:
         e.w->openOnRoom(2);
         QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
         QCoreApplication::processEvents();
-        QCOMPARE(RoomEditorScreen::currentRoom(), 2);
+        QCOMPARE(e.w->currentRoom(), 2);
         QCOMPARE(e.out("R"), QString("2"));
-        QCOMPARE(e.recalculated, std::vector<int>{2});
+        QCOMPARE(e.recalculated(), std::vector<int>{2});
         QCOMPARE(e.platform.messages.size(), 1u);
         // Handing a room over to the window in front shows it at once.
         e.w->openOnRoom(1);
         QCOMPARE(e.out("R"), QString("1"));
-        QCOMPARE(e.recalculated, (std::vector<int>{2, 1}));
+        QCOMPARE(e.recalculated(), (std::vector<int>{2, 1}));
     }
 
     void frenchCaptionsAndHelpLines() {
