@@ -15,6 +15,7 @@ int RunShow(const Args& args);
 int RunCalc(const Args& args);
 int RunReport(const Args& args);
 int RunTrace(const Args& args);
+int RunDiagram(const Args& args);
 int RunExport(const Args& args);
 
 }  // namespace qem::cli

@@ -22,6 +22,8 @@ const char* kUsage =
     "      write a report as PDF or text\n"
     "  qem-cli trace PROJECT.dq --room R [--lang de|fr]\n"
     "      recalculate one room and print every intermediate value of its calculation as JSON\n"
+    "  qem-cli diagram PROJECT.dq --room R | --building [--lang de|fr] -o OUT.svg|OUT.png|OUT.pdf\n"
+    "      write a room's characteristic diagram or the building diagram as SVG, PNG or PDF\n"
     "  qem-cli export PROJECT.dq --what rooms|materials --format xlsx|csv [--lang de|fr] -o OUT\n"
     "      write the room list or the bill of materials as a spreadsheet (XLSX or CSV)\n"
     "  qem-cli --help, qem-cli COMMAND --help\n"
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     if (command == "calc") return qem::cli::RunCalc(args);
     if (command == "report") return qem::cli::RunReport(args);
     if (command == "trace") return qem::cli::RunTrace(args);
+    if (command == "diagram") return qem::cli::RunDiagram(args);
     if (command == "export") return qem::cli::RunExport(args);
     std::fprintf(stderr, "qem-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return qem::cli::kUsage;

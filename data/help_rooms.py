@@ -79,7 +79,8 @@ TASTEN
 ------
 F1 Hilfe, Esc schliesst, Pfeil auf/ab Zeile wechseln, F2 in Ød oder Ra
 Auswahlliste (Deckengewinn bzw. Katalog), F3 Rechenweg (jeder Zwischenwert
-der Berechnung), < und > voriger/nächster Raum, v Räume-Verzeichnis,
+der Berechnung), F4 Kennlinien, F5 Verlegeabstand (siehe Hilfe der
+beiden Fenster), < und > voriger/nächster Raum, v Räume-Verzeichnis,
 opti senkt/hebt die Rücklauftemperaturen in 0.2-K-Schritten, bis die
 Leistung zum Bedarf passt.
 
@@ -216,9 +217,10 @@ TOUCHES
 -------
 F1 aide, Esc ferme, flèche haut/bas change de ligne, F2 dans Ød ou Ra
 liste de choix (gain du plafond ou catalogue), F3 démarche de calcul
-(chaque valeur intermédiaire), < et > local précédent/suivant, v liste des
-locaux, opti abaisse/relève les températures de retour par pas de 0.2 K
-jusqu'à ce que la puissance corresponde au besoin.
+(chaque valeur intermédiaire), F4 courbes caractéristiques, F5 pas de
+pose (voir l'aide de ces fenêtres), < et > local précédent/suivant, v liste
+des locaux, opti abaisse/relève les températures de retour par pas de
+0.2 K jusqu'à ce que la puissance corresponde au besoin.
 
 
 EXEMPLE (projet de démonstration, local 1)

@@ -11,6 +11,7 @@ sys.dont_write_bytecode = True  # the modules beside this script leave no cache
 
 import help_admin
 import help_basics
+import help_diagrams
 import help_info
 import help_rooms
 import french_demo
@@ -29,6 +30,7 @@ HELP = {
     ("2_Administration.hlp", "2 Administration.hlp"): help_admin,
     ("3_Grundlagen.hlp", "3 Bases.hlp"): help_basics,
     ("4_Raeume.hlp", "4 Locaux.hlp"): help_rooms,
+    ("6_Diagramme.hlp", "6 Diagrammes.hlp"): help_diagrams,
 }
 
 def help_lines(name, text):

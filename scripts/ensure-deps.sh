@@ -8,6 +8,7 @@ packages=(cmake ninja-build g++ pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           poppler-utils qpdf fonts-dejavu-core dpkg-dev file
           qt6-translations-l10n libxlsxwriter-dev unzip
+          qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
           locales cups printer-driver-cups-pdf)
 locales=(de_DE.UTF-8 de_CH.UTF-8 fr_FR.UTF-8)
 

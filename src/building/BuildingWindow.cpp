@@ -96,6 +96,13 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
     grid->addWidget(warnings_, 6, 0, 1, 4);
     grid->addWidget(errors_, 7, 0, 1, 4);
     grid->addWidget(help_, 8, 0, 1, 4);
+    // The design views beside the export, on the line of the search box.
+    diagram_ = new QPushButton(this);
+    hydraulics_ = new QPushButton(this);
+    top->insertWidget(1, diagram_);
+    top->insertWidget(2, hydraulics_);
+    connect(diagram_, &QPushButton::clicked, this, [this] { ws_.session.open(ScreenId::BuildingDiagram); });
+    connect(hydraulics_, &QPushButton::clicked, this, [this] { ws_.session.open(ScreenId::Hydraulics); });
 
     resize(TwipsToPixels(14400), TwipsToPixels(8415));
     ScreenFrame::attach(this, ws_.session, "building",
@@ -129,6 +136,8 @@ void BuildingWindow::applyLanguage() {
         Tr(l, "Materialauszug als XLSX...", "Relevé du matériel en XLSX..."),
         Tr(l, "Materialauszug als CSV...", "Relevé du matériel en CSV...")};
     for (int i = 0; i < 4; ++i) exportActions_[static_cast<std::size_t>(i)]->setText(ToQ(names[i]));
+    diagram_->setText(ToQ(std::string(Tr(l, "&Diagramm", "&Diagramme"))));
+    hydraulics_->setText(ToQ(std::string(Tr(l, "&Hydraulik", "&Hydraulique"))));
 }
 
 void BuildingWindow::refresh() {

@@ -41,6 +41,8 @@ public:
     QPushButton* exportButton() const { return export_; }
     // The export menu's entries: rooms and materials, each as XLSX and CSV.
     void exportTo(ExportWhat what, ExportFormat format);
+    QPushButton* diagramButton() const { return diagram_; }
+    QPushButton* hydraulicsButton() const { return hydraulics_; }
 
 private:
     void applyLanguage();
@@ -60,6 +62,8 @@ private:
     QLabel* warnings_ = nullptr;
     QLabel* errors_ = nullptr;
     QLabel* help_ = nullptr;
+    QPushButton* diagram_ = nullptr;
+    QPushButton* hydraulics_ = nullptr;
 };
 
 }  // namespace qem

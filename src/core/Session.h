@@ -29,6 +29,10 @@ enum class ScreenId {
     Settings,
     CatalogueEditor,
     ValveEditor,
+    RoomDiagram,
+    SpacingAssistant,
+    BuildingDiagram,
+    Hydraulics,
 };
 
 // The help text a screen shows on F1.
@@ -37,6 +41,7 @@ enum class HelpTopic {
     Administration,  // settings, catalogue and valve editors, print screen
     Basics,          // design basics
     Rooms,           // room editor, overview, comparison, building summary
+    Diagrams,        // characteristic and building diagrams, spacing assistant, hydraulics
 };
 
 enum class HistoryMove { Undo, Redo };

@@ -65,6 +65,8 @@ const std::vector<ActionEntry>& ActionTable() {
         {MenuId::Help, P::ScreenKey, "", "", "F1"},
         {MenuId::Pick, P::ScreenKey, "", "", "F2"},
         {MenuId::Trace, P::ScreenKey, "", "", "F3"},
+        {MenuId::RoomDiagram, P::ScreenKey, "", "", "F4"},
+        {MenuId::SpacingAssistant, P::ScreenKey, "", "", "F5"},
         {MenuId::Close, P::ScreenKey, "", "", "Esc"},
         {MenuId::Undo, P::ScreenKey, "", "", "Ctrl+Z"},
         {MenuId::Redo, P::ScreenKey, "", "", "Ctrl+Y; Ctrl+Shift+Z"},

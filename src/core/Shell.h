@@ -39,7 +39,7 @@ enum class MenuId {
     ConfigureMenu, ProgramUse, Radiators, Valve,
     Manual,
     // Screen keys.
-    Help, Pick, Trace, Close, Undo, Redo,
+    Help, Pick, Trace, RoomDiagram, SpacingAssistant, Close, Undo, Redo,
 };
 
 enum class ActionPlace {
@@ -77,7 +77,8 @@ struct MenuEntry {
 const std::vector<MenuEntry>& MainMenu();
 std::string_view MenuCaption(MenuId id, Language lang);
 // The screen keys: F1 help, F2 the picker of the field, F3 the calculation
-// trace, Escape closes, the undo and redo keys.
+// trace, F4 the characteristic diagram, F5 the spacing assistant, Escape
+// closes, the undo and redo keys.
 std::vector<ActionEntry> ScreenKeys();
 
 // The screen a menu entry opens: its table entry, except that the rooms entry

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/Project.h"
+#include "engine/RoomChecks.h"
 
 namespace qem {
 
@@ -71,5 +72,10 @@ float InnerZoneDeltaT(double Ti, double Tv, double Tr, float Qiz, float Qrz, flo
 // Inner-zone surface temperature, not yet rounded; 0 when Aiz is 0.
 double SurfaceTemperature(const Basics& b, int16_t& Wiz, float RB, double Ti, float dTiz, double Aiz,
                           PofbTerms* terms = nullptr);
+
+// The rounded surface temperature that the room calculation notes as too high.
+inline bool HotSurface(int TF, double Ti) {
+    return TF > checks::kMaxSurfaceTemperature && TF > Ti + checks::kMaxSurfaceExcess;
+}
 
 }  // namespace qem

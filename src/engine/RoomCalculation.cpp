@@ -570,7 +570,7 @@ void RoomCalc<Traced>::surfaceTemperature(CircuitGroup& G, const FloorOfCircuit&
         if (f.zones.Aiz > 0) pofb(t, rm_.Wiz, dTiz, rm_.RB + b_.dRa);
         value(TraceName::TFiz, G.TFiz);
     }
-    if (checked(kHotSurface, G.TFiz > kMaxSurfaceTemperature && G.TFiz > Ti + kMaxSurfaceExcess))
+    if (checked(kHotSurface, HotSurface(G.TFiz, Ti)))
         passNotes_ += kHotSurface.message.in(lang_);
 }
 

@@ -221,7 +221,7 @@ RoomView ViewRoom(const Project& p, int R, const ImportFloorValues& w, const std
     v.AFtot.text = FixedOrEmpty(r.AFtot, 6, 1);
     if (r.Qsup != r.Qnet) v.Res.text = FormatFixed(r.Qsup - r.Qnet, 5, 0);
     if (r.Qnet != 0)
-        v.Res.tooltip = "Res [%]  " + Rounded((static_cast<double>(r.Qsup) - r.Qnet) / r.Qnet * 100);
+        v.Res.tooltip = "Res [%]  " + Rounded(ReservePercent(r));
     field(RoomField::BemR) = r.BemR;
 
     for (int g = 0; g < kGroups; ++g) ViewGroup(p, r, g, groups[g], v);
@@ -253,6 +253,10 @@ RoomView ShowRoom(Project& p, int R, const std::array<GroupResult, kGroups>& gro
     RoomView v = ViewRoom(p, R, w, groups, lang);
     ClearFloorInputsWithoutFloor(p, R);
     return v;
+}
+
+double ReservePercent(const Room& r) {
+    return r.Qnet == 0 ? 0 : (static_cast<double>(r.Qsup) - r.Qnet) / r.Qnet * 100;
 }
 
 }  // namespace qem

@@ -85,6 +85,9 @@ RoomView ShowRoom(Project& p, int R, const std::array<GroupResult, kGroups>& gro
 // The visibility rules of one band, as when the band is made visible or hidden.
 void ApplyBandRules(const Project& p, const Room& r, int g, bool bandVisible, GroupView& view);
 
+// The room's reserve, (Qsup - Qnet) / Qnet in %; 0 without net demand.
+double ReservePercent(const Room& r);
+
 // The heat-load difference line beside the heat load.
 DifferenceLine HeatLoadDifference(const Room& r, Language lang);
 

@@ -97,7 +97,9 @@ RoomEditorScreen::RoomEditorScreen(Workspace& ws, Platform& platform,
                                         .beforeEscape = {},
                                         .autosaveOnDeactivate = true,
                                         .keys = {{MenuId::Pick, [this] { pickForFocusedField(); }},
-                                                 {MenuId::Trace, [this] { openTrace(); }}}});
+                                                 {MenuId::Trace, [this] { openTrace(); }},
+                                                 {MenuId::RoomDiagram, [this] { openDiagram(); }},
+                                                 {MenuId::SpacingAssistant, [this] { openSpacingAssistant(); }}}});
     // Coming back from the picker or a message of this screen is no new
     // opening (a failing calculation would otherwise report itself again and again).
     ActivationRefresh::attach(this, [this] { activated(); });
@@ -199,13 +201,19 @@ void RoomEditorScreen::buildHeading(QGridLayout* grid) {
     overview_ = new QPushButton("&v", this);
     opti_ = new QPushButton("&opti", this);
     trace_ = new QPushButton("F3", this);
-    for (QPushButton* b : {overview_, opti_, trace_}) {
+    diagram_ = new QPushButton("F4", this);
+    spacingAssistant_ = new QPushButton("F5", this);
+    for (QPushButton* b : {overview_, opti_, trace_, diagram_, spacingAssistant_}) {
         b->setFocusPolicy(Qt::ClickFocus);
         b->setFixedWidth(kNumberWidth);
     }
     grid->addWidget(overview_, 0, 5);
     grid->addWidget(opti_, 0, 7);
     grid->addWidget(trace_, 0, 9);
+    grid->addWidget(diagram_, 0, 11);
+    grid->addWidget(spacingAssistant_, 0, 13);
+    connect(diagram_, &QPushButton::clicked, this, [this] { openDiagram(); });
+    connect(spacingAssistant_, &QPushButton::clicked, this, [this] { openSpacingAssistant(); });
     connect(previous_, &QPushButton::clicked, this, [this] { goToRoom(PreviousRoom(ws_.session.currentRoom)); });
     connect(next_, &QPushButton::clicked, this, [this] { goToRoom(NextRoom(ws_.session.currentRoom)); });
     connect(overview_, &QPushButton::clicked, this, [this] { ws_.session.open(ScreenId::RoomOverview); });
@@ -309,6 +317,8 @@ void RoomEditorScreen::applyLanguage() {
     setWindowTitle(ToQ(RoomEditorCaption(ws_.project, l)));
     for (auto& [id, label] : inputLabels_) label->setText(ToQ(FieldLabel(id.field, l)));
     help_->setText(ToQ(helpHandOver_ ? HandOverHelpLine(l) : FieldHelpLine(helpField_, l)));
+    diagram_->setToolTip(ToQ(std::string(Tr(l, "Kennlinien", "Courbes caractéristiques"))));
+    spacingAssistant_->setToolTip(ToQ(std::string(Tr(l, "Verlegeabstand", "Pas de pose"))));
 }
 
 // ---- opening and activation ----
@@ -375,6 +385,16 @@ void RoomEditorScreen::pickForFocusedField() {
 }
 
 void RoomEditorScreen::openTrace() { ws_.session.open(ScreenId::CalculationTrace, ws_.session.currentRoom); }
+void RoomEditorScreen::openDiagram() { ws_.session.open(ScreenId::RoomDiagram, ws_.session.currentRoom); }
+void RoomEditorScreen::openSpacingAssistant() {
+    ws_.session.open(ScreenId::SpacingAssistant, ws_.session.currentRoom);
+}
+
+void RoomEditorScreen::enterSpacing(bool edge, int W) {
+    const FieldId id{edge ? RoomField::Wrz : RoomField::Wiz};
+    field(id)->setText(QString::number(W));
+    leaveField(id);
+}
 
 void RoomEditorScreen::moveTo(FieldId id) {
     QLineEdit* e = field(id);
@@ -450,7 +470,9 @@ void RoomEditorScreen::afterCalculation(const RoomCalcOutcome& o) {
     if (o.arithmeticFailure) {
         platform_.message(*o.arithmeticFailure, "", Icon::Critical);
     }
-    ws_.session.follow(ScreenId::CalculationTrace, ws_.session.currentRoom);
+    // The side views beside the editor show what it has just calculated.
+    for (ScreenId side : {ScreenId::CalculationTrace, ScreenId::RoomDiagram, ScreenId::SpacingAssistant})
+        ws_.session.follow(side, ws_.session.currentRoom);
 }
 
 void RoomEditorScreen::showMessages() {

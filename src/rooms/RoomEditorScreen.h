@@ -51,6 +51,11 @@ public:
     QPushButton* nextButton() const { return next_; }
     QPushButton* optiButton() const { return opti_; }
     bool bandVisible(int g) const { return bandShown_[g]; }
+    QPushButton* diagramButton() const { return diagram_; }
+    QPushButton* spacingAssistantButton() const { return spacingAssistant_; }
+    // A spacing chosen in the spacing assistant: entered into Wiz (edge: Wrz)
+    // and the field left, as if the user had typed it.
+    void enterSpacing(bool edge, int W);
     void applyLanguage();
 
 protected:
@@ -62,6 +67,9 @@ private:
     // F3 and its button: the calculation trace of the room beside the editor.
     void openTrace();
     CalculationTrace& newTrace();
+    // F4, F5 and their buttons: the characteristic diagram and the spacing assistant beside it.
+    void openDiagram();
+    void openSpacingAssistant();
     Language lang() const;
     Room& room();
 
@@ -127,6 +135,8 @@ private:
     QPushButton* overview_ = nullptr;
     QPushButton* opti_ = nullptr;
     QPushButton* trace_ = nullptr;
+    QPushButton* diagram_ = nullptr;
+    QPushButton* spacingAssistant_ = nullptr;
     QPushButton* spacingPlus_ = nullptr;
     QPushButton* spacingMinus_ = nullptr;
     QLabel* difference_ = nullptr;

@@ -8,6 +8,10 @@
 #include "building/RoomOverviewWindow.h"
 #include "catalogues/CatalogueEditorScreen.h"
 #include "catalogues/ValveEditorScreen.h"
+#include "diagrams/BuildingDiagramWindow.h"
+#include "diagrams/HydraulicWindow.h"
+#include "diagrams/RoomDiagramWindow.h"
+#include "diagrams/SpacingAssistantWindow.h"
 #include "shell/MainWindow.h"
 #include "files/SettingsScreen.h"
 #include "reports/PrintWindow.h"
@@ -24,6 +28,13 @@ void RegisterScreens(ScreenRegistry& screens, Workspace& ws, Platform& platform,
     // The room editor moves to the room asked for; 0 keeps the room it names.
     auto toRoom = [](QWidget* w, int room) { static_cast<RoomEditorScreen*>(w)->openOnRoom(room); };
     auto traceRoom = [](QWidget* w, int room) { static_cast<CalculationTraceWindow*>(w)->showRoom(room); };
+    auto diagramRoom = [](QWidget* w, int room) { static_cast<RoomDiagramWindow*>(w)->showRoom(room); };
+    auto trySpacings = [](QWidget* w, int room) { static_cast<SpacingAssistantWindow*>(w)->showRoom(room); };
+    // A spacing chosen in the assistant goes into the open editor as if typed and left there.
+    auto enterSpacing = [&screens](bool edge, int W) {
+        if (auto* editor = static_cast<RoomEditorScreen*>(screens.screen(ScreenId::RoomEditor)))
+            editor->enterSpacing(edge, W);
+    };
 
     const std::pair<ScreenId, ScreenEntry> table[] = {
         {ScreenId::ObjectTexts, {.create = [&] { return new ObjectTextsScreen(ws); }}},
@@ -58,9 +69,31 @@ void RegisterScreens(ScreenRegistry& screens, Workspace& ws, Platform& platform,
           .onOpen = traceRoom,
           .follow = traceRoom,
           .activate = false}},
+        // The characteristic diagram (F4) and the spacing assistant (F5) sit
+        // beside the editor and follow it as the trace does.
+        {ScreenId::RoomDiagram,
+         {.create = [&] {
+              auto* diagram = new RoomDiagramWindow(ws, platform);
+              diagram->placeBeside(QApplication::activeWindow());
+              return diagram;
+          },
+          .onOpen = diagramRoom,
+          .follow = diagramRoom,
+          .activate = false}},
+        {ScreenId::SpacingAssistant,
+         {.create = [&, enterSpacing] {
+              auto* assistant = new SpacingAssistantWindow(ws, enterSpacing);
+              assistant->placeBeside(QApplication::activeWindow());
+              return assistant;
+          },
+          .onOpen = trySpacings,
+          .follow = trySpacings,
+          .activate = false}},
         {ScreenId::RoomOverview, {.create = [&] { return new RoomOverviewWindow(ws, platform, &window); }}},
         {ScreenId::Comparison, {.create = [&] { return new ComparisonWindow(ws, &window); }}},
         {ScreenId::Building, {.create = [&] { return new BuildingWindow(ws, platform, &window); }}},
+        {ScreenId::BuildingDiagram, {.create = [&] { return new BuildingDiagramWindow(ws, platform, &window); }}},
+        {ScreenId::Hydraulics, {.create = [&] { return new HydraulicWindow(ws, platform, &window); }}},
         // The printer is chosen by the main window before; an open print window takes the new choice.
         {ScreenId::Reports,
          {.create = [&] { return new PrintWindow(ws, platform, window.chosenPrinter(), &window); },

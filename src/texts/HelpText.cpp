@@ -17,6 +17,7 @@ std::string HelpFileName(HelpTopic topic, Language lang) {
     case HelpTopic::Administration: return de ? "2_Administration.hlp" : "2 Administration.hlp";
     case HelpTopic::Basics: return de ? "3_Grundlagen.hlp" : "3 Bases.hlp";
     case HelpTopic::Rooms: return de ? "4_Raeume.hlp" : "4 Locaux.hlp";
+    case HelpTopic::Diagrams: return de ? "6_Diagramme.hlp" : "6 Diagrammes.hlp";
     }
     return {};
 }

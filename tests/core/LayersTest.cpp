@@ -14,8 +14,8 @@
 namespace {
 
 // From the ground floor up, as the README's layout table lists them.
-const std::vector<std::string> kFloors = {"core",   "engine",     "platform", "files",    "texts", "reports",
-                                          "exchange", "basics", "catalogues", "rooms", "building", "shell"};
+const std::vector<std::string> kFloors = {"core",   "engine",     "platform", "files",    "texts",    "reports",
+                                          "exchange", "basics", "catalogues", "rooms", "building", "diagrams", "shell"};
 
 int FloorOf(const std::string& folder) {
     const auto it = std::find(kFloors.begin(), kFloors.end(), folder);

@@ -198,8 +198,8 @@ TEST(Menu, ScreenKeysAreBoundOnce) {
     EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
     std::vector<MenuId> screenKeys;
     for (const ActionEntry& a : ScreenKeys()) screenKeys.push_back(a.id);
-    EXPECT_EQ(screenKeys, (std::vector<MenuId>{MenuId::Help, MenuId::Pick, MenuId::Trace, MenuId::Close, MenuId::Undo,
-                                               MenuId::Redo}));
+    EXPECT_EQ(screenKeys, (std::vector<MenuId>{MenuId::Help, MenuId::Pick, MenuId::Trace, MenuId::RoomDiagram,
+                                               MenuId::SpacingAssistant, MenuId::Close, MenuId::Undo, MenuId::Redo}));
 }
 
 }  // namespace

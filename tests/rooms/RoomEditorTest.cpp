@@ -491,6 +491,28 @@ private slots:
         QCOMPARE(e.screens.opened.size(), std::size_t{2});
     }
 
+    // F4 and F5 (keys of the action table) and their buttons ask for the
+    // characteristic diagram and the spacing assistant of the room shown; both
+    // follow every recalculation as the trace does.
+    void f4AndF5AskForTheSideViewsOfTheShownRoom() {
+        Editor e;
+        e.open(2);
+        e.focus(F(RoomField::Wiz));
+        e.key(Qt::Key_F4);
+        e.key(Qt::Key_F5);
+        e.click(e.w->diagramButton());
+        e.click(e.w->spacingAssistantButton());
+        using R = test::RecordingScreens;
+        QCOMPARE(R::RoomsOf(e.screens.opened, ScreenId::RoomDiagram), (std::vector<int>{2, 2}));
+        QCOMPARE(R::RoomsOf(e.screens.opened, ScreenId::SpacingAssistant), (std::vector<int>{2, 2}));
+        QCOMPARE(e.screens.opened.size(), std::size_t{4});
+
+        e.screens.followed.clear();
+        e.type(F(RoomField::Wiz), "200");
+        for (ScreenId side : {ScreenId::CalculationTrace, ScreenId::RoomDiagram, ScreenId::SpacingAssistant})
+            QCOMPARE(R::RoomsOf(e.screens.followed, side), (std::vector<int>{2}));
+    }
+
     void navigationMovesBetweenRooms() {
         Editor e;
         e.open(2);

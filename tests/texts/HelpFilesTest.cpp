@@ -25,7 +25,8 @@ HelpText Read(HelpTopic topic, Language lang) {
     return t;
 }
 
-const HelpTopic kTopics[] = {HelpTopic::Info, HelpTopic::Administration, HelpTopic::Basics, HelpTopic::Rooms};
+const HelpTopic kTopics[] = {HelpTopic::Info, HelpTopic::Administration, HelpTopic::Basics, HelpTopic::Rooms,
+                             HelpTopic::Diagrams};
 const Language kLanguages[] = {Language::German, Language::French};
 
 TEST(HelpFiles, FitTheViewerAndEndBeforeItsLastLines) {
