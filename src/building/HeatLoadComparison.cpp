@@ -1,5 +1,7 @@
 #include "building/HeatLoadComparison.h"
 
+#include "core/Arithmetic.h"
+
 #include "core/Format.h"
 #include "core/Text.h"
 
@@ -34,8 +36,19 @@ std::vector<std::string> HeatLoadComparisonLines(const Project& p) {
     return lines;
 }
 
+float CurrentBuildingHeatLoad(const Project& p) {
+    float sum = 0;
+    try {
+        for (int r = 1; r <= kMaxRoom; ++r)
+            if (p.roomPresent(r)) sum = ToSingle(static_cast<double>(sum) + p.room[r].Qhl);
+    } catch (const ArithmeticError&) {
+        // As the recalculation leaves it: summed as far as it got.
+    }
+    return sum;
+}
+
 std::string HeatLoadComparisonTotals(const Project& p) {
-    return std::string(73, ' ') + FormatFixed(p.room[0].QhlImp, 7, 0) + FormatFixed(p.zone[0].Qhl_z, 8, 0);
+    return std::string(73, ' ') + FormatFixed(p.room[0].QhlImp, 7, 0) + FormatFixed(CurrentBuildingHeatLoad(p), 8, 0);
 }
 
 }  // namespace qem

@@ -21,6 +21,11 @@ ComparisonTexts HeatLoadComparisonTexts(const Project& p, Language lang);
 // Never empty: without any listed room the single line "   1" leads to room 1.
 std::vector<std::string> HeatLoadComparisonLines(const Project& p);
 
+// The building's heat-load sum as the recalculation of all rooms forms it, from
+// the rooms as they are now: the window recalculates nothing, yet its totals must
+// not show a sum left from before the rooms were last edited, copied or imported.
+float CurrentBuildingHeatLoad(const Project& p);
+
 std::string HeatLoadComparisonTotals(const Project& p);
 
 }  // namespace qem

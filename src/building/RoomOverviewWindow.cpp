@@ -76,7 +76,11 @@ RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidge
                         {.applyLanguage = [this] { applyLanguage(); },
                          .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
                          .beforeEscape = nullptr,
-                         .autosaveOnDeactivate = false});
+                         .autosaveOnDeactivate = false,
+                         .historyShown = [this](const std::string& line) {
+                             rebuild();
+                             help_->setText(ToQ(line));
+                         }});
     refresh();
     ActivationRefresh::attach(
         this, [this] { refresh(); }, [this] { savedTop_ = list_->firstVisibleRow(); })
@@ -124,7 +128,10 @@ void RoomOverviewWindow::showBoxes(bool all) {
 void RoomOverviewWindow::ok() {
     const int selected = list_->selectedRow();
     const int selectedRoom = selected < 0 ? 0 : RoomOfListLine(list_->line(selected));
-    const OverviewOkResult r = OverviewOk(ws_.project, boxes_, selectedRoom, platform_, lang());
+    OverviewOkResult r;
+    const OverviewBoxes typed = boxes_;
+    ws_.history->record(ws_.project, OverviewOkScope(typed), OverviewOkLabel(typed),
+                        [&] { r = OverviewOk(ws_.project, boxes_, selectedRoom, platform_, lang()); });
     if (r.boxesCleared) showBoxes(true);
     else if (r.r0Cleared) showBoxes(false);
     if (r.rebuildList) rebuild();

@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStatusBar>
 
 #include "core/Format.h"
+#include "core/ProjectHistory.h"
 #include "core/Recovery.h"
 #include "files/CatalogueFile.h"
 #include "files/ImportFile.h"
@@ -132,7 +134,12 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     resize(std::max(width(), 720), std::max(height(), 420));
     // Escape acts like exit whenever the window is active and no menu is open.
     ScreenFrame::attach(this, "main", {.applyLanguage = [this] { applyLanguage(); },
-                                       .help = [] { HelpDesk::showTopic(HelpTopic::Info); }});
+                                       .help = [] { HelpDesk::showTopic(HelpTopic::Info); },
+                                       .historyShown = [this](const std::string& line) {
+                                           refreshSummary();
+                                           statusBar()->showMessage(ToQ(line));
+                                       }});
+    ScreenFrame::setHistoryStep([this](bool redo) { return StepProjectHistory(ws_, redo); });
 }
 
 Language MainWindow::lang() const { return LanguageFromSetting(ws_.settings.language); }
@@ -206,6 +213,7 @@ bool MainWindow::startUp(const std::string& commandLine) {
 void MainWindow::openProjectPath(const std::string& path) {
     dialogPath_ = path;
     const FileOutcome opened = OpenProjectFile(ws_.project, ws_.settings, path);
+    ws_.history->clear();
     if (!opened.ok) {
         reportFailure(opened.message);
         refreshSummary();
@@ -312,6 +320,7 @@ void MainWindow::newProject() {
     ClearProject(ws_.project);
     ClearImportData(ws_.project);
     ws_.project.changed = kFalse;
+    ws_.history->clear();
     setFileInfo({});
     setComparisonAllowed(false);
     refreshSummary();
@@ -322,6 +331,7 @@ void MainWindow::openProject() {
     if (IsSet(ws_.project.changed) && platform_.ask(OpenProjectQuestion(lang(), ws_.project.name)) != Answer::Yes)
         return;
     ClearProject(ws_.project);
+    ws_.history->clear();
     setFileInfo({});
     refreshSummary();
     dialogPath_ = DialogPath(ws_.settings.pathProject, platform_.documentsFolder(), "*.dq");
@@ -332,7 +342,15 @@ void MainWindow::openProject() {
 void MainWindow::openCatalogueA() {
     dialogPath_ = JoinPath(platform_.programFolder(), "H*.txt");
     if (!chooseFile(OpenKind::Catalogue)) return;
-    const FileOutcome done = LoadCatalogueA(ws_.project, dialogPath_);
+    // Rooms name rows of the catalogue: another catalogue would quietly give them other radiators.
+    const int using_ = RoomsUsingCatalogue(ws_.project);
+    if (using_ > 0 && platform_.ask(ReplaceCatalogueQuestion(lang(), using_)) != Answer::Yes) return;
+    FileOutcome done;
+    ws_.history->record(ws_.project, EditScope{.roomNumbers = true, .catalogue = true},
+                        {StepLabel::Kind::CatalogueLoad}, [&] {
+                            done = LoadCatalogueA(ws_.project, dialogPath_);
+                            if (done.ok && using_ > 0) ws_.project.changed = kTrue;
+                        });
     if (!done.ok) {
         reportFailure(done.message);
         return;
@@ -355,7 +373,9 @@ void MainWindow::openCatalogueB() {
 void MainWindow::openValveTable() {
     dialogPath_ = JoinPath(platform_.programFolder(), "V*.*");
     if (!chooseFile(OpenKind::Valve)) return;
-    const FileOutcome done = LoadValveTable(ws_.project, dialogPath_);
+    FileOutcome done;
+    ws_.history->record(ws_.project, EditScope{.roomNumbers = true, .basics = true, .valve = true},
+                        {StepLabel::Kind::ValveLoad}, [&] { done = LoadValveTable(ws_.project, dialogPath_); });
     if (!done.ok) {
         reportFailure(done.message);
         return;
@@ -374,7 +394,9 @@ void MainWindow::importFrom(const std::string& path) {
     dialogPath_ = path;
     Project& p = ws_.project;
     setComparisonAllowed(false);
-    const FileOutcome done = ImportHeatLoadFile(p, path);
+    FileOutcome done;
+    ws_.history->record(p, EditScope::Everything(), {StepLabel::Kind::Import},
+                        [&] { done = ImportHeatLoadFile(p, path); });
     if (!done.ok) {
         reportFailure(done.message);
         refreshSummary();
@@ -394,6 +416,7 @@ void MainWindow::saveProject() {
         return;
     }
     MarkAutosaveDealtWith(JoinPath(platform_.programFolder(), kAutosaveStampName));
+    ws_.history->markSaved();
     const std::string path = ws_.project.filePath;
     const std::string time = hhmm();
     setFileInfo([path, time](Language l) { return FileInfoSaved(l, path, time); });

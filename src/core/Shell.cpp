@@ -123,6 +123,31 @@ Question NewProjectQuestion(Language l, const std::string& name) {
     return q;
 }
 
+int RoomsUsingCatalogue(const Project& p) {
+    int n = 0;
+    for (int r = 1; r <= kMaxRoom; ++r) {
+        const Room& room = p.room[r];
+        bool uses = false;
+        for (int g = 0; g < GroupsInUse(room) && !uses; ++g)
+            for (const RadiatorSlot& s : room.group[g].slot)
+                if (s.Ra >= 1 && s.Ra <= kMaxType && p.catalogA.typeInUse(s.Ra)) uses = true;
+        n += uses ? 1 : 0;
+    }
+    return n;
+}
+
+Question ReplaceCatalogueQuestion(Language l, int rooms) {
+    Question q;
+    q.text = std::to_string(rooms) + (l == Language::German
+                                          ? " Räume verwenden Heizkörper des geladenen Katalogs. Ersetzen?"
+                                          : " locaux utilisent des radiateurs du catalogue chargé. Remplacer ?");
+    q.title = versionLine;
+    q.buttons = Buttons::YesNo;
+    q.defaultAnswer = Answer::No;
+    q.icon = Icon::Question;
+    return q;
+}
+
 Question OpenProjectQuestion(Language l, const std::string& name) {
     Question q = NewProjectQuestion(l, name);
     if (l == Language::German) q.text = "Residente Daten " + name + " löschen ?";

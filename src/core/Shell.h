@@ -80,6 +80,12 @@ Question ExitQuestion(Language lang, bool unsavedChanges);
 // Printing with no printer set up: save the pages as a PDF file instead?
 Question NoPrinterQuestion(Language lang);
 
+// The rooms whose groups in use name a type of catalogue A: loading another
+// catalogue would give them whatever radiator stands in that row there.
+int RoomsUsingCatalogue(const Project& p);
+// Asked before catalogue A is replaced while `rooms` rooms use it.
+Question ReplaceCatalogueQuestion(Language lang, int rooms);
+
 // ---- Autosave -------------------------------------------------------------------
 
 // The ten-minute rule. True when the project is to be written as autosave now;

@@ -80,10 +80,12 @@ public:
     }
 
 private:
-    void error(const TextPair& t) {
+    void error(const TextPair& t, RoomInputRef at = {}) {
         out_.errorLine.text = std::string(t.in(lang_));
         out_.errorLine.colour = LineColour::Red;
+        out_.errorInput = at.field.empty() ? std::nullopt : std::optional(std::move(at));
     }
+    int groupOf(const CircuitGroup& G) const { return static_cast<int>(&G - rm_.group.data()); }
     void appendError(const TextPair& t) {
         out_.errorLine.text += t.in(lang_);
         out_.errorLine.colour = LineColour::Red;
@@ -300,7 +302,7 @@ void RoomCalc<Traced>::inputChecks() {
         value("Ltl", rm_.Ltl, "m");
     }
     if (checked("Ltl < 0", rm_.Ltl < 0, &kLtl)) {
-        error(kLtl);
+        error(kLtl, {"Ltl"});
         fail();
     }
     if (checked("Qhl = 0", rm_.Qhl == 0)) fail();
@@ -311,11 +313,11 @@ void RoomCalc<Traced>::inputChecks() {
                 rm_.RB < 0 || Rcover > 0.16 ||
                     (rm_.RB == 0 && zone_->RBal > 0 && (rm_.Wiz > 0 || rm_.Ltl > 0)),
                 &kRB)) {
-        error(kRB);
+        error(kRB, {"RB"});
         fail();
     }
     if (checked("Wrz >= Wiz and Wiz > 0", rm_.Wrz >= rm_.Wiz && rm_.Wiz > 0, &kWizWrz)) {
-        error(kWizWrz);
+        error(kWizWrz, {"Wrz"});
         fail();
     }
     bool anyInner = false, anyEdge = false;
@@ -324,11 +326,11 @@ void RoomCalc<Traced>::inputChecks() {
         if (static_cast<double>(g.arz) * g.brz > 0) anyEdge = true;
     }
     if (checked("Wiz > 0 and a·b <= 0 in all groups", rm_.Wiz > 0 && !anyInner, &kNoInner)) {
-        error(kNoInner);
+        error(kNoInner, {"Wiz"});
         fail();
     }
     if (checked("Wrz > 0 and arz·brz <= 0 in all groups", rm_.Wrz > 0 && !anyEdge, &kEdge)) {
-        error(kEdge);
+        error(kEdge, {"Wrz"});
         fail();
     }
 }
@@ -382,7 +384,7 @@ bool RoomCalc<Traced>::pass(int n) {
             if (sl.Ra <= 0) continue;
             const float L = ToSingle(static_cast<double>(sl.Leff) - type(sl.Ra).dL);
             if (checked(s == 0 ? "L[0] < 0" : "L[1] < 0", L < 0, &kNegativeL)) {
-                error(kNegativeL);
+                error(kNegativeL, {"Ra", g, s});
                 fail();
                 pending = false;
             }
@@ -427,7 +429,7 @@ float RoomCalc<Traced>::groupTemperatures(CircuitGroup& G) {
     value("Ti", rm_.Ti, "°C");
     float dT = 0;
     if (checked("Tv <= Tr or Tr <= Ti", G.Tv <= G.Tr || G.Tr <= rm_.Ti, &kTemps)) {
-        error(kTemps);
+        error(kTemps, G.Tr <= rm_.Ti && G.Tv > G.Tr ? RoomInputRef{"Ti"} : RoomInputRef{"Tr", groupOf(G)});
         fail();
     } else {
         dT = dTln(G.Tv, G.Tr, rm_.Ti);
@@ -452,7 +454,7 @@ auto RoomCalc<Traced>::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr
     }
     if (checked("a·b − arz·brz < −0.001",
                 static_cast<double>(G.a) * G.b - static_cast<double>(G.arz) * G.brz < -0.001, &kInnerArea)) {
-        error(kInnerArea);
+        error(kInnerArea, {"arz", groupOf(G)});
         fail();
     }
 
@@ -468,7 +470,7 @@ auto RoomCalc<Traced>::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr
         value("Fqrz", z.Fqrz);
     }
     if (checked("fL < 0.85", z.fL < 0.85, &kLal)) {
-        error(kLal);
+        error(kLal, {"Lal", groupOf(G)});
         fail();
     }
     G.Liz = RoundInt(static_cast<double>(z.Liz0) * z.fL);
@@ -505,7 +507,7 @@ ZoneOutput RoomCalc<Traced>::outputOfZone(const char* key, int16_t& W, float dT,
         value(QuName, o.Qu, "W");
     }
     if (checked("Ru <= 0", rm_.Ru <= 0, &kRu)) {
-        error(kRu);
+        error(kRu, {"Ru"});
         fail();
     }
     return o;
@@ -529,7 +531,7 @@ auto RoomCalc<Traced>::unitOutputs(const CircuitGroup& G, float dT) -> SlotOutpu
             value("Qs", t.Qs, "W/E");
         }
         if (checked("Qs = 0", t.Qs == 0, &kCatalogue)) {
-            error(kCatalogue);
+            error(kCatalogue, {"Ra", groupOf(G), s});
             fail();
             continue;
         }
@@ -675,7 +677,7 @@ void RoomCalc<Traced>::hydraulics() {
             value("dpo", l.dpo, "Pa");
         }
         if (checked("dpo > 40000", G.dpo > kDpoLimitPa, &kPressure)) {
-            error(kPressure);
+            error(kPressure, {"Ci", g});
             failHydraulics();
         } else if (checked("dpo > 18000", G.dpo > kDpoHighPa, &kHighDpo)) {
             note(kHighDpo);
@@ -730,7 +732,7 @@ void RoomCalc<Traced>::judge() {
         note(kArea);
     if (checked("Wiz > 0 and Lal(J=1) < 1", rm_.Wiz > 0 && rm_.group[0].Lal < 1, &kLalNote)) note(kLalNote);
     if (checked("Qd < 0", rm_.Qd < 0, &kCeilingNegative)) {
-        error(kCeilingNegative);
+        error(kCeilingNegative, {"Qd"});
         fail();
     }
     if (checked("Qd > 0.25·|Qhl|", rm_.Qd > 0.25 * std::fabs(rm_.Qhl), &kCeilingHigh)) note(kCeilingHigh);
@@ -751,11 +753,11 @@ void RoomCalc<Traced>::judge() {
     if (checked("Qsup = 0 and Qnet > 10", Qsup == 0 && Qnet > 10, &kNoSurface)) note(kNoSurface);
 
     if (checked("Qsup ≠ 0 and Qhl = 0", Qsup != 0 && rm_.Qhl == 0, &kNoDemand)) {
-        error(kNoDemand);
+        error(kNoDemand, {"Qhl"});
         fail();
     }
     if (checked("AFtot = 0 and Wiz ≠ 0", rm_.AFtot == 0 && rm_.Wiz != 0, &kNoFloor)) {
-        error(kNoFloor);
+        error(kNoFloor, {"Wiz"});
         fail();
     }
     if (checked("calcOkImp = 0 and QhlImp ≠ 0", rm_.calcOkImp == 0 && rm_.QhlImp != 0, &kImport)) {

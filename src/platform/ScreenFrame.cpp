@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace qem {
 
@@ -22,10 +27,87 @@ std::function<void()>& AutosaveCheck() {
     return check;
 }
 
+std::function<std::string(bool)>& HistoryStep() {
+    static std::function<std::string(bool)> step;
+    return step;
+}
+
+// The frames of the open screens, in the order they were attached.
+std::vector<ScreenFrame*>& Frames() {
+    static std::vector<ScreenFrame*> frames;
+    return frames;
+}
+
+enum class HistoryKey { None, Undo, Redo };
+
+HistoryKey HistoryKeyOf(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_Z && mods == Qt::ControlModifier) return HistoryKey::Undo;
+    if ((e->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
+        (e->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)))
+        return HistoryKey::Redo;
+    return HistoryKey::None;
+}
+
+// Typing in a field that was not left yet is undone by the field itself.
+bool FieldKeepsKey(QWidget* focus, HistoryKey k) {
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        return !line->isReadOnly() && (k == HistoryKey::Undo ? line->isUndoAvailable() : line->isRedoAvailable());
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
+        QTextDocument* d = text->document();
+        return !text->isReadOnly() && (k == HistoryKey::Undo ? d->isUndoAvailable() : d->isRedoAvailable());
+    }
+    return false;
+}
+
+// Sees the keys before the focused field, which would take Ctrl+Z for itself.
+class HistoryKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 }  // namespace
 
 ScreenFrame::ScreenFrame(QWidget* screen, std::string key, ScreenHooks hooks)
-    : QObject(screen), screen_(screen), key_(std::move(key)), hooks_(std::move(hooks)) {}
+    : QObject(screen), screen_(screen), key_(std::move(key)), hooks_(std::move(hooks)) {
+    Frames().push_back(this);
+    static HistoryKeys* keys = nullptr;
+    if (!keys && qApp) {
+        keys = new HistoryKeys(qApp);
+        qApp->installEventFilter(keys);
+    }
+}
+
+ScreenFrame::~ScreenFrame() { std::erase(Frames(), this); }
+
+void ScreenFrame::setHistoryStep(std::function<std::string(bool)> step) { HistoryStep() = std::move(step); }
+
+void ScreenFrame::stepHistory(bool redo) {
+    if (!HistoryStep()) return;
+    const std::string line = HistoryStep()(redo);
+    const std::vector<ScreenFrame*> frames = Frames();  // a hook may close a screen
+    for (ScreenFrame* f : frames)
+        if (std::find(Frames().begin(), Frames().end(), f) != Frames().end() && f->hooks_.historyShown)
+            f->hooks_.historyShown(line);
+}
+
+namespace {
+
+bool HistoryKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const HistoryKey k = HistoryKeyOf(static_cast<QKeyEvent*>(event));
+    if (k == HistoryKey::None) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    const auto& frames = Frames();
+    auto it = std::find_if(frames.begin(), frames.end(), [&](ScreenFrame* f) { return f->parent() == window; });
+    if (it == frames.end() || !(*it)->editsProject()) return false;
+    if (FieldKeepsKey(QApplication::focusWidget(), k)) return false;
+    ScreenFrame::stepHistory(k == HistoryKey::Redo);
+    return true;
+}
+
+}  // namespace
 
 ScreenFrame* ScreenFrame::attach(QWidget* screen, std::string key, ScreenHooks hooks) {
     auto* frame = new ScreenFrame(screen, std::move(key), std::move(hooks));
@@ -108,6 +190,9 @@ bool ScreenFrame::eventFilter(QObject* watched, QEvent* event) {
         if (hooks_.autosaveOnDeactivate && AutosaveCheck()) AutosaveCheck()();
         break;
     case QEvent::Close:
+        // A field still being edited is left first, exactly as moving on would leave it.
+        if (QWidget* field = screen_->focusWidget(); field && field != screen_ && field->hasFocus())
+            field->clearFocus();
         KeptPlaces()[key_] = screen_->geometry();
         break;
     default:

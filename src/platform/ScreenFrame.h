@@ -11,6 +11,9 @@
 //                                          .help = [] { HelpDesk::showTopic(HelpTopic::Basics); },
 //                                          .autosaveOnDeactivate = true});
 //
+// Closing a screen leaves the field that holds the focus first, so a value typed
+// just before Escape or the close button is committed as leaving it would.
+//
 // The frame watches the window's events; keys reach it when the focused field
 // leaves them unhandled, as QLineEdit does with Escape and F1. It also watches
 // the window's menu bar, which keeps the keys after the menu was used from the
@@ -37,6 +40,11 @@ struct ScreenHooks {
     std::function<bool()> beforeEscape;
     // Run the shell's autosave check when the screen stops being the active window.
     bool autosaveOnDeactivate = false;
+    // A screen that edits the project: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo
+    // the last step of the project there (a field with typing of its own not yet
+    // left keeps the keys for itself). Run on every such open screen after an undo
+    // or redo, with the line that says what was done, to show the project again.
+    std::function<void(const std::string& line)> historyShown;
 };
 
 class ScreenFrame : public QObject {
@@ -50,6 +58,11 @@ public:
     // The shell's autosave check; set once by the program.
     static void setAutosaveCheck(std::function<void()> check);
 
+    // Undo (false) or redo (true) of the project; returns the line to show. Set once by the program.
+    static void setHistoryStep(std::function<std::string(bool redo)> step);
+    // Undoes or redoes and lets every open editing screen show the result.
+    static void stepHistory(bool redo);
+
     // The place kept for `key`, invalid when none was kept in this run.
     static QRect keptPlace(const std::string& key);
     // Forgets every kept place (tests).
@@ -62,11 +75,14 @@ public:
     // `create` makes a new one, which `slot` then tracks.
     static void showSingle(QPointer<QWidget>& slot, const std::function<QWidget*()>& create);
 
+    bool editsProject() const { return static_cast<bool>(hooks_.historyShown); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ScreenFrame(QWidget* screen, std::string key, ScreenHooks hooks);
+    ~ScreenFrame() override;
 
     QWidget* screen_;
     std::string key_;

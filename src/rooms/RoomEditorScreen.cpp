@@ -14,7 +14,9 @@
 
 #include "catalogues/PickerListDialog.h"
 #include "core/Format.h"
+#include "core/ProjectHistory.h"
 #include "core/Shell.h"
+#include "core/Text.h"
 #include "engine/Optimisation.h"
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
@@ -102,7 +104,8 @@ RoomEditorScreen::RoomEditorScreen(Workspace& ws, Platform& platform,
     ScreenFrame::attach(this, "rooms", {.applyLanguage = [this] { applyLanguage(); },
                                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
                                         .beforeEscape = {},
-                                        .autosaveOnDeactivate = true});
+                                        .autosaveOnDeactivate = true,
+                                        .historyShown = [this](const std::string& line) { historyShown(line); }});
     // Coming back from the picker or a message of this screen is no new
     // opening (a failing calculation would otherwise report itself again and again).
     ActivationRefresh::attach(this, [this] { activated(); });
@@ -290,6 +293,7 @@ void RoomEditorScreen::build() {
         l->setMinimumHeight(20);
         l->setAutoFillBackground(true);
     }
+    errorLine_->installEventFilter(this);
     grid->addWidget(errorLine_, bottom, 0, 1, kColumns);
     grid->addWidget(notesLine_, bottom + 1, 0, 1, kColumns);
     help_ = new QLabel(this);
@@ -304,7 +308,7 @@ void RoomEditorScreen::applyLanguage() {
     const Language l = lang();
     setWindowTitle(ToQ(RoomEditorCaption(ws_.project, l)));
     for (auto& [id, label] : inputLabels_) label->setText(ToQ(FieldLabel(id.field, l)));
-    help_->setText(ToQ(helpHandOver_ ? HandOverHelpLine(l) : FieldHelpLine(helpField_, l)));
+    help_->setText(ToQ(helpHandOver_ ? HandOverHelpLine(l) : RoomHelpLine(ws_.project, helpField_, l)));
 }
 
 // ---- opening and activation ----
@@ -333,6 +337,10 @@ void RoomEditorScreen::activated() {
 // ---- fields ----
 
 bool RoomEditorScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == errorLine_ && event->type() == QEvent::MouseButtonPress) {
+        if (QLineEdit* e = marked_ ? field(*marked_) : nullptr; e && e->isVisible()) e->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
     auto it = fieldOf_.find(watched);
     if (it == fieldOf_.end()) return QWidget::eventFilter(watched, event);
     const FieldId id = it->second;
@@ -386,6 +394,7 @@ void RoomEditorScreen::moveTo(FieldId id) {
 }
 
 void RoomEditorScreen::enterField(FieldId id) {
+    ws_.history->begin(ws_.project, EditScope::Room(CurrentRoomNumber()));
     QLineEdit* e = field(id);
     if (id.field == RoomField::Rbez) {
         enterDesignation();
@@ -398,8 +407,9 @@ void RoomEditorScreen::enterField(FieldId id) {
         }
         helpField_ = id.field;
         helpHandOver_ = false;
-        help_->setText(ToQ(FieldHelpLine(id.field, lang())));
+        help_->setText(ToQ(RoomHelpLine(ws_.project, id.field, lang())));
     }
+    entered_ = FromQ(e->text());
     QTimer::singleShot(0, e, [e] {
         if (e->hasFocus()) e->selectAll();
     });
@@ -415,7 +425,7 @@ void RoomEditorScreen::enterDesignation() {
     }
     helpField_ = RoomField::Rbez;
     helpHandOver_ = handedOver;
-    help_->setText(ToQ(handedOver ? HandOverHelpLine(lang()) : FieldHelpLine(RoomField::Rbez, lang())));
+    help_->setText(ToQ(handedOver ? HandOverHelpLine(lang()) : RoomHelpLine(ws_.project, RoomField::Rbez, lang())));
     Room& r = room();
     if (!r.Rbez.empty()) {
         if (r.RB == 0) {
@@ -436,9 +446,28 @@ void RoomEditorScreen::leaveField(FieldId id) {
     QLineEdit* e = field(id);
     const LeaveResult r = LeaveField(ws_.project, CurrentRoomNumber(), id, FromQ(e->text()), decimalSeparator());
     e->setText(ToQ(r.text));
-    if (!r.recalculate) return;
-    if (r.reapplyBand) applyBand(id.group, bandShown_[id.group]);
-    recalculate(r.plainCalculation);
+    if (r.recalculate) {
+        if (r.reapplyBand) applyBand(id.group, bandShown_[id.group]);
+        recalculate(r.plainCalculation);
+    }
+    ws_.history->commit(ws_.project, stepOfField(id, entered_, FromQ(e->text())));
+}
+
+StepLabel RoomEditorScreen::stepOfField(FieldId id, const std::string& before, const std::string& after) const {
+    std::string caption = Trim(FieldLabel(id.field, lang()));
+    caption = Trim(caption.substr(0, caption.find('[')));
+    return {StepLabel::Kind::RoomField, CurrentRoomNumber(), 0, caption, Trim(before), Trim(after)};
+}
+
+void RoomEditorScreen::historyShown(const std::string& line) {
+    showRoom();
+    checksum_ = InputChecksum(room());
+    help_->setText(ToQ(line));
+}
+
+void RoomEditorScreen::recordRoomStep(StepLabel label, const std::function<void()>& edit) {
+    label.room = CurrentRoomNumber();
+    ws_.history->record(ws_.project, EditScope::Room(CurrentRoomNumber()), label, edit);
 }
 
 // ---- calculation and display ----
@@ -467,6 +496,17 @@ void RoomEditorScreen::showMessages() {
     };
     paint(errorLine_, outcome_.errorLine);
     paint(notesLine_, outcome_.notesLine);
+    markErrorField(FieldOfError(outcome_));
+}
+
+// The field the error line refers to gets a red frame; a click on the line puts the cursor there.
+void RoomEditorScreen::markErrorField(std::optional<FieldId> id) {
+    if (QLineEdit* old = marked_ ? field(*marked_) : nullptr) old->setStyleSheet(markedStyle_);
+    marked_ = id && field(*id) ? id : std::nullopt;
+    if (!marked_) return;
+    QLineEdit* e = field(*marked_);
+    markedStyle_ = e->styleSheet();
+    e->setStyleSheet(markedStyle_ + " QLineEdit { border: 2px solid red; }");
 }
 
 void RoomEditorScreen::setVisibleField(FieldId id, bool visible) {
@@ -593,23 +633,30 @@ void RoomEditorScreen::goToRoom(int R) {
 }
 
 void RoomEditorScreen::spacing(bool plus) {
-    Room& r = room();
-    const bool stays = plus ? SpacingPlus(r) : SpacingMinus(r);
-    (plus ? spacingPlus_ : spacingMinus_)->setEnabled(stays);
-    recalculate(false);
+    recordRoomStep({.kind = StepLabel::Kind::RoomField, .field = plus ? "Wiz +" : "Wiz -"}, [&] {
+        Room& r = room();
+        const bool stays = plus ? SpacingPlus(r) : SpacingMinus(r);
+        (plus ? spacingPlus_ : spacingMinus_)->setEnabled(stays);
+        recalculate(false);
+    });
 }
 
 void RoomEditorScreen::circuits(int g, bool plus) {
-    if (plus)
-        CircuitPlus(room(), g);
-    else
-        CircuitMinus(room(), g);
-    recalculate(false);
+    recordRoomStep({.kind = StepLabel::Kind::RoomField, .field = "Ci" + std::to_string(g + 1) + (plus ? " +" : " -")},
+                   [&] {
+                       if (plus)
+                           CircuitPlus(room(), g);
+                       else
+                           CircuitMinus(room(), g);
+                       recalculate(false);
+                   });
 }
 
 void RoomEditorScreen::optimise() {
-    afterCalculation(OptimiseReturnTemperatures(ws_.project, CurrentRoomNumber(), lang()).last);
-    DetectChange(ws_.project, CurrentRoomNumber(), checksum_);
+    recordRoomStep({.kind = StepLabel::Kind::Optimisation}, [&] {
+        afterCalculation(OptimiseReturnTemperatures(ws_.project, CurrentRoomNumber(), lang()).last);
+        DetectChange(ws_.project, CurrentRoomNumber(), checksum_);
+    });
     showRoom();
 }
 

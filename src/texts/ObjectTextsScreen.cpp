@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "core/Language.h"
+#include "core/ProjectHistory.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "texts/HelpViewer.h"
@@ -61,7 +62,11 @@ ObjectTextsScreen::ObjectTextsScreen(Workspace& ws, QWidget* parent) : QWidget(p
     adjustSize();
     ScreenFrame::attach(this, "objectTexts",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Info); }});
+                         .help = [] { HelpDesk::showTopic(HelpTopic::Info); },
+                         .historyShown = [this](const std::string& line) {
+                             for (auto& [l, edit] : fields_) edit->setText(ToQ(ws_.project.object.line[l]));
+                             help_->setText(ToQ(line));
+                         }});
 }
 
 QLineEdit* ObjectTextsScreen::field(int line) const {
@@ -82,9 +87,11 @@ bool ObjectTextsScreen::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && event->type() == QEvent::FocusIn) {
         edit->setStyleSheet("background-color: cyan;");
+        ws_.history->begin(ws_.project, EditScope{.object = true});
     } else if (edit && event->type() == QEvent::FocusOut) {
         edit->setStyleSheet("background-color: white;");
         ObjectTextFieldLeft(ws_.project, snapshot_);
+        ws_.history->commit(ws_.project, {StepLabel::Kind::ObjectTexts});
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -92,6 +99,7 @@ bool ObjectTextsScreen::eventFilter(QObject* watched, QEvent* event) {
 void ObjectTextsScreen::closeEvent(QCloseEvent* e) {
     // A field still holding the focus is left by closing.
     ObjectTextFieldLeft(ws_.project, snapshot_);
+    ws_.history->commit(ws_.project, {StepLabel::Kind::ObjectTexts});
     QWidget::closeEvent(e);
 }
 
