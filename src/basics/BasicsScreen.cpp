@@ -198,7 +198,6 @@ void BasicsScreen::buildBasics(QGridLayout* grid) {
     connect(takeDpoMax_, &QPushButton::clicked, this, [this] {
         QLineEdit* dp = field(BasicsField::dp);
         ws_.history->begin(ws_.project, EditScope::Basics());
-        entered_ = FromQ(dp->text());
         TakeDpoMaxAsDp(ws_.project);
         dp->setText(ToQ(BasicsFieldText(ws_.project, BasicsField::dp)));
         basicsFieldLeft(BasicsField::dp);
@@ -317,6 +316,8 @@ void BasicsScreen::becameActive() {
         showCheck(*check);
         display();
     }
+    // The field holding the focus on activation is entered without a focus event.
+    ws_.history->begin(ws_.project, EditScope::Basics());
 }
 
 void BasicsScreen::applyLanguage() {
@@ -329,7 +330,10 @@ void BasicsScreen::applyLanguage() {
 void BasicsScreen::display() {
     Project& p = ws_.project;
     ApplyBasicsDisplayDefaults(p);
-    for (int i = 0; i < kBasicsFieldCount; ++i) fields_[i]->setText(ToQ(BasicsFieldText(p, static_cast<BasicsField>(i))));
+    for (int i = 0; i < kBasicsFieldCount; ++i) {
+        shown_[i] = BasicsFieldText(p, static_cast<BasicsField>(i));
+        fields_[i]->setText(ToQ(shown_[i]));
+    }
     field(BasicsField::kvs1)->setEnabled(Kvs1Editable(p));
     field(BasicsField::kvs2)->setEnabled(Kvs2Editable(p));
     valveName_->setText(ToQ(p.valve.fabrikat));
@@ -383,10 +387,10 @@ void BasicsScreen::basicsFieldEntered(BasicsField f) {
         e->setText(ToQ(BasicsFieldText(ws_.project, f)));
     SelectAllSoon(e);
     if (std::optional<std::string> hint = BasicsHelpLine(f, lang())) help_->setText(ToQ(*hint));
-    entered_ = FromQ(e->text());
 }
 
 void BasicsScreen::basicsFieldLeft(BasicsField f) {
+    const std::string before = shown_[static_cast<int>(f)];
     StoreBasicsFieldOnLeave(ws_.project, f, FromQ(field(f)->text()));
     commit();
     display();
@@ -394,7 +398,7 @@ void BasicsScreen::basicsFieldLeft(BasicsField f) {
                                                "Fa300", "Faq", "Di", "De", "λR", "k", "ρ", "c", "η",
                                                "kvs1", "kvs2", "kvs3", "dp"};
     ws_.history->commit(ws_.project, {StepLabel::Kind::BasicsField, 0, 0, kCaption[static_cast<int>(f)],
-                                      Trim(entered_), Trim(FromQ(field(f)->text()))});
+                                      Trim(before), Trim(FromQ(field(f)->text()))});
 }
 
 void BasicsScreen::zoneFieldEntered(ZoneField f) {

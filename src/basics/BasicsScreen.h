@@ -84,7 +84,7 @@ private:
     Workspace& ws_;
     Platform& platform_;
     BasicsSession session_;
-    std::string entered_;  // the text of the field when it was entered
+    std::array<std::string, kBasicsFieldCount> shown_;  // the texts last shown, for the history's line
     std::optional<BasicsField> marked_;  // framed red: the field the message line refers to
     ZoneEditLine edit_;
     bool messageRed_ = false;

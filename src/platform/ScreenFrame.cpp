@@ -102,7 +102,14 @@ bool HistoryKeys::eventFilter(QObject* watched, QEvent* event) {
     const auto& frames = Frames();
     auto it = std::find_if(frames.begin(), frames.end(), [&](ScreenFrame* f) { return f->parent() == window; });
     if (it == frames.end() || !(*it)->editsProject()) return false;
-    if (FieldKeepsKey(QApplication::focusWidget(), k)) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus); line && FieldKeepsKey(line, k)) {
+        // The field's own undo, told as typing is, so that a field that stores at every keystroke follows it.
+        k == HistoryKey::Undo ? line->undo() : line->redo();
+        emit line->textEdited(line->text());
+        return true;
+    }
+    if (FieldKeepsKey(focus, k)) return false;
     ScreenFrame::stepHistory(k == HistoryKey::Redo);
     return true;
 }

@@ -332,6 +332,9 @@ void RoomEditorScreen::activated() {
         afterCalculation(NcalcRa(ws_.project, CurrentRoomNumber(), lang()));
         showRoom();
     }
+    // The field holding the focus on activation is entered without a focus event.
+    ws_.history->begin(ws_.project, EditScope::Room(CurrentRoomNumber()));
+    if (auto* e = qobject_cast<QLineEdit*>(focusWidget())) entered_ = FromQ(e->text());
 }
 
 // ---- fields ----

@@ -81,6 +81,8 @@ void ObjectTextsScreen::applyLanguage() {
     setWindowTitle(ToQ(ObjectTextsCaption(l, ws_.project.name)));
     for (const ObjectTextField& f : ObjectTextFields()) labels_[f.line]->setText(ToQ(ObjectTextLabel(f, l)));
     help_->setText(ToQ(Tr(l, " F1 = Hilfe", " F1 = Aide")));
+    // Run on every activation: the field holding the focus then is entered without a focus event.
+    ws_.history->begin(ws_.project, EditScope{.object = true});
 }
 
 bool ObjectTextsScreen::eventFilter(QObject* watched, QEvent* event) {

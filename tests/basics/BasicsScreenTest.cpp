@@ -313,10 +313,12 @@ private slots:
         }
         // Typed but not left: Ctrl+Z is the field's, the project stays.
         const QString shown = tr->text();
+        const float trn = o.p().basics.Trn;
         tr->end(false);
         QTest::keyClicks(tr, "7");
         QTest::keyClick(tr, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(tr->text(), shown);
+        QCOMPARE(o.p().basics.Trn, trn);  // the stored value follows the field's own undo
         QCOMPARE(o.p().basics.Tvn, 45.0f);
         ScreenFrame::setHistoryStep({});
     }

@@ -151,7 +151,8 @@ private slots:
         e.field(F(RoomField::Qhl))->selectAll();
         QTest::keyClicks(e.field(F(RoomField::Qhl)), "1500");
         QTest::keyClick(e.field(F(RoomField::Qhl)), Qt::Key_Escape);
-        QCoreApplication::processEvents();
+        e.w.release();  // the closed editor deletes itself
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(e.room(1).Qhl, 1500.0f);
         QCOMPARE(e.p().changed, kTrue);
         Project recalculated = e.p();
