@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "BenchProject.h"
+#include "BenchProjects.h"
+#include "BenchSizes.h"
 #include "basics/BasicsCommit.h"
 #include "basics/BasicsFields.h"
 #include "basics/ZoneTable.h"
@@ -17,7 +18,7 @@ using namespace qem;
 // between two values so that every commit moves all groups.
 void BM_BasicsCommit(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p, static_cast<int>(state.range(0)));
     const float flow[2] = {p->basics.Tvn, p->basics.Tvn + 5};
     int next = 1;
     BasicsSession session;
@@ -34,6 +35,6 @@ void BM_BasicsCommit(benchmark::State& state) {
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(BM_BasicsCommit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasicsCommit)->Unit(benchmark::kMillisecond)->Apply(qem::bench::ProjectSizes);
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "BenchProject.h"
+#include "BenchProjects.h"
+#include "BenchSizes.h"
 #include "files/ProjectFile.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // clearing, parsing every section and converting nothing (current version).
 void BM_ProjectOpen(benchmark::State& state) {
     auto source = std::make_unique<qem::Project>();
-    qem::FillBenchProject(*source);
+    qem::testsupport::FillBenchProject(*source, static_cast<int>(state.range(0)));
     const std::string bytes = qem::ProjectFileBytes(*source, 0);
     auto p = std::make_unique<qem::Project>();
     for (auto _ : state) {
@@ -24,12 +25,12 @@ void BM_ProjectOpen(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_ProjectOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectOpen)->Unit(benchmark::kMillisecond)->Apply(qem::bench::ProjectSizes);
 
 // Forming the whole file content, as saving does before the disk write.
 void BM_ProjectSave(benchmark::State& state) {
     auto p = std::make_unique<qem::Project>();
-    qem::FillBenchProject(*p);
+    qem::testsupport::FillBenchProject(*p, static_cast<int>(state.range(0)));
     std::size_t size = 0;
     for (auto _ : state) {
         const std::string bytes = qem::ProjectFileBytes(*p, 0);
@@ -38,6 +39,6 @@ void BM_ProjectSave(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
 }
-BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->Apply(qem::bench::ProjectSizes);
 
 }  // namespace

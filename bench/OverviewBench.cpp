@@ -5,7 +5,8 @@
 
 #include <memory>
 
-#include "BenchProject.h"
+#include "BenchProjects.h"
+#include "BenchSizes.h"
 #include "building/RoomOverview.h"
 #include "engine/RoomCalculation.h"
 
@@ -15,7 +16,7 @@ using namespace qem;
 
 void BM_OverviewOpen(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p, static_cast<int>(state.range(0)));
     std::size_t lines = 0;
     for (auto _ : state) {
         Ncalc(*p, Language::German);
@@ -26,13 +27,13 @@ void BM_OverviewOpen(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(lines);
 }
-BENCHMARK(BM_OverviewOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverviewOpen)->Unit(benchmark::kMillisecond)->Apply(qem::bench::ProjectSizes);
 
 // The list and totals alone, on results already calculated: the part of the
 // opening that the overview adds to the recalculation.
 void BM_OverviewLines(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p, static_cast<int>(state.range(0)));
     Ncalc(*p, Language::German);
     for (auto _ : state) {
         const std::vector<std::string> list = RoomOverviewLines(*p);
@@ -41,6 +42,6 @@ void BM_OverviewLines(benchmark::State& state) {
         benchmark::DoNotOptimize(totals.data());
     }
 }
-BENCHMARK(BM_OverviewLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverviewLines)->Unit(benchmark::kMillisecond)->Apply(qem::bench::ProjectSizes);
 
 }  // namespace

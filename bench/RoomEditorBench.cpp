@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "BenchProject.h"
+#include "BenchProjects.h"
+#include "BenchSizes.h"
 #include "rooms/RoomDisplay.h"
 #include "rooms/RoomFields.h"
 
@@ -15,8 +16,8 @@ using namespace qem;
 // texts (no painting).
 void BM_RoomEditorLeave(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
-    const int R = 2500;
+    testsupport::FillBenchProject(*p, static_cast<int>(state.range(0)));
+    const int R = static_cast<int>(state.range(0)) / 2;
     const double checksum = InputChecksum(p->room[R]);
     RoomCalcOutcome o = NcalcRa(*p, R, Language::German);
     int i = 0;
@@ -28,6 +29,6 @@ void BM_RoomEditorLeave(benchmark::State& state) {
         benchmark::DoNotOptimize(v);
     }
 }
-BENCHMARK(BM_RoomEditorLeave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomEditorLeave)->Unit(benchmark::kMicrosecond)->Apply(qem::bench::ProjectSizes);
 
 }  // namespace

@@ -72,26 +72,35 @@ int RunCalc(const Args& args) {
     // The saved file and the printed object then agree, object line 35 included.
     FileOutcome saved;
     if (!saveTo.empty()) {
-        p.filePath = saveTo;
-        saved = SaveProjectFile(p, ws->settings, Today());
+        // A file that cannot hold a text is not written: "?" in place of a
+        // character is damage no one asked for.
+        const std::vector<std::string> losing = TextsLosingCharacters(p, prepared.language);
+        if (losing.empty()) {
+            p.filePath = saveTo;
+            saved = SaveProjectFile(p, ws->settings, Today());
+        } else {
+            saved = FileOutcome::Failed("Fehler beim Speichern von " + saveTo + ": " +
+                                        LosingCharactersText(losing, prepared.language));
+        }
     }
 
     ProjectJsonAdditions calc;
-    calc.basics = [&](Json& basics) { basics["checkMessage"] = prepared.checkMessage; };
-    calc.results = [&](Json& results) {
-        results["warnings"] = prepared.summary.warnings;
-        results["errors"] = prepared.summary.errors;
+    calc.basics = [&](JsonWriter& basics) { basics.member("checkMessage", prepared.checkMessage); };
+    calc.results = [&](JsonWriter& results) {
+        results.member("warnings", prepared.summary.warnings);
+        results.member("errors", prepared.summary.errors);
     };
-    calc.room = [&](Json& room, int R) {
+    calc.room = [&](JsonWriter& room, int R) {
         const std::optional<RoomCalcOutcome>* outcome =
             static_cast<std::size_t>(R) < prepared.outcomes.size() && prepared.outcomes[R] ? &prepared.outcomes[R]
                                                                                            : nullptr;
-        room["errorLine"] = outcome ? (*outcome)->errorLine.text : std::string();
-        room["notesLine"] = outcome ? (*outcome)->notesLine.text : std::string();
+        room.member("errorLine", outcome ? (*outcome)->errorLine.text : std::string());
+        room.member("notesLine", outcome ? (*outcome)->notesLine.text : std::string());
+        room.key("arithmeticFailure");
         if (outcome && (*outcome)->arithmeticFailure)
-            room["arithmeticFailure"] = *(*outcome)->arithmeticFailure;
+            room.text(*(*outcome)->arithmeticFailure);
         else
-            room["arithmeticFailure"] = nullptr;
+            room.null();
     };
     if (!request.importFile.empty()) calc.trailing.emplace_back("comparison", ComparisonJson(p));
     WriteProjectJson(std::cout, p, ws->settings.language, prepared.version, calc);

@@ -1,160 +1,216 @@
 #include "ProjectJson.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "core/Arithmetic.h"
 #include "engine/Presetting.h"
 
 namespace qem::cli {
-
-Json SingleJson(float value) {
-    if (!std::isfinite(value)) return nullptr;
-    // "%.9g" without the locale: nine significant digits, read back as a double
-    // so that the JSON number carries exactly those digits.
-    char buf[48];
-    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::general, 9);
-    double d = 0;
-    std::from_chars(buf, res.ptr, d);
-    return d;
-}
-
 namespace {
 
-Json TypeToJson(int ra, const RadiatorType& t) {
-    return Json{{"Ra", ra},           {"Typ", t.Typ},          {"Qs", SingleJson(t.Qs)}, {"n", SingleJson(t.n)},
-                {"s", t.s},           {"Me", SingleJson(t.Me)}, {"Ve", SingleJson(t.Ve)}, {"Le", SingleJson(t.Le)},
-                {"dL", SingleJson(t.dL)}, {"H", t.H},           {"T", t.T},               {"min", t.min},
-                {"Bem", t.Bem}};
+void TypeMembers(JsonWriter& w, int ra, const RadiatorType& t) {
+    w.member("Ra", ra);
+    w.member("Typ", t.Typ);
+    w.member("Qs", t.Qs);
+    w.member("n", t.n);
+    w.member("s", t.s);
+    w.member("Me", t.Me);
+    w.member("Ve", t.Ve);
+    w.member("Le", t.Le);
+    w.member("dL", t.dL);
+    w.member("H", t.H);
+    w.member("T", t.T);
+    w.member("min", t.min);
+    w.member("Bem", t.Bem);
 }
 
-Json ObjectLinesJson(const std::array<std::string, kObjectLines>& lines) {
-    Json a = Json::array();
-    for (const std::string& l : lines) a.push_back(l);
-    return a;
+// "fabrikat" and "types" of a catalogue.
+void CatalogueMembers(JsonWriter& w, const RadiatorCatalog& c) {
+    w.member("fabrikat", c.fabrikat);
+    w.key("types");
+    w.beginArray();
+    for (int ra = 1; ra <= kMaxType; ++ra) {
+        if (!c.typeInUse(ra)) continue;
+        w.beginObject();
+        TypeMembers(w, ra, c.type[ra]);
+        w.endObject();
+    }
+    w.endArray();
 }
 
-Json BasicsToJson(const Basics& b) {
-    return Json{{"h", b.h},
-                {"Tvn", SingleJson(b.Tvn)},
-                {"Trn", SingleJson(b.Trn)},
-                {"Di", SingleJson(b.Di)},
-                {"De", SingleJson(b.De)},
-                {"LamR", SingleJson(b.LamR)},
-                {"k", SingleJson(b.k)},
-                {"Su", SingleJson(b.Su)},
-                {"LamU", SingleJson(b.LamU)},
-                {"rho", SingleJson(b.rho)},
-                {"c", SingleJson(b.c)},
-                {"eta", SingleJson(b.eta)},
-                {"kvs2", SingleJson(b.kvs2)},
-                {"kvs3", SingleJson(b.kvs3)},
-                {"dp", SingleJson(b.dp)},
-                {"dRa", SingleJson(b.dRa)},
-                {"Fa0", SingleJson(b.Fa0)},
-                {"Fa300", SingleJson(b.Fa300)},
-                {"Faq", SingleJson(b.Faq)},
-                {"zoneLast", b.zoneLast},
-                {"ok", FlagJson(b.ok)}};
+// "fabrikat", "kvs", "byMassFlow" and "steps" of a valve table.
+void ValveMembers(JsonWriter& w, const PresettingValve& v) {
+    w.member("fabrikat", v.fabrikat);
+    w.member("kvs", v.kvs);
+    w.member("byMassFlow", v.byMassFlow);
+    w.key("steps");
+    w.beginArray();
+    for (int i = 0; i < kValveSteps; ++i) {
+        w.beginObject();
+        w.member("step", i);
+        w.member("upTo", v.step[i].upTo);
+        w.member("setting", v.step[i].setting);
+        w.endObject();
+    }
+    w.endArray();
 }
 
-Json ZonesToJson(const Project& p) {
-    Json a = Json::array();
+void TextLines(JsonWriter& w, std::string_view name, const std::array<std::string, kObjectLines>& lines) {
+    w.key(name);
+    w.beginArray();
+    for (const std::string& l : lines) w.text(l);
+    w.endArray();
+}
+
+void BasicsMembers(JsonWriter& w, const Basics& b) {
+    w.member("h", b.h);
+    w.member("Tvn", b.Tvn);
+    w.member("Trn", b.Trn);
+    w.member("Di", b.Di);
+    w.member("De", b.De);
+    w.member("LamR", b.LamR);
+    w.member("k", b.k);
+    w.member("Su", b.Su);
+    w.member("LamU", b.LamU);
+    w.member("rho", b.rho);
+    w.member("c", b.c);
+    w.member("eta", b.eta);
+    w.member("kvs2", b.kvs2);
+    w.member("kvs3", b.kvs3);
+    w.member("dp", b.dp);
+    w.member("dRa", b.dRa);
+    w.member("Fa0", b.Fa0);
+    w.member("Fa300", b.Fa300);
+    w.member("Faq", b.Faq);
+    w.member("zoneLast", b.zoneLast);
+    w.key("ok"), w.flag(b.ok != 0);
+}
+
+void Zones(JsonWriter& w, const Project& p) {
+    w.beginArray();
     const int last = LastZoneRow(p.basics);
     for (int z = 0; z <= last; ++z) {
         const Zone& zn = p.zone[z];
-        a.push_back(Json{{"z", z},
-                         {"Zon", zn.Zon},
-                         {"R1", zn.R1},
-                         {"R2", zn.R2},
-                         {"Dis", zn.Dis},
-                         {"Wal_tl", zn.Wal_tl},
-                         {"RBal", SingleJson(zn.RBal)},
-                         {"Ru_al", SingleJson(zn.Ru_al)},
-                         {"Fal", SingleJson(zn.Fal)},
-                         {"qal", SingleJson(zn.qal)},
-                         {"Qhl_z", SingleJson(zn.Qhl_z)}});
+        w.beginObject();
+        w.member("z", z);
+        w.member("Zon", zn.Zon);
+        w.member("R1", zn.R1);
+        w.member("R2", zn.R2);
+        w.member("Dis", zn.Dis);
+        w.member("Wal_tl", zn.Wal_tl);
+        w.member("RBal", zn.RBal);
+        w.member("Ru_al", zn.Ru_al);
+        w.member("Fal", zn.Fal);
+        w.member("qal", zn.qal);
+        w.member("Qhl_z", zn.Qhl_z);
+        w.endObject();
     }
-    return a;
+    w.endArray();
 }
 
-Json ResultsToJson(const BuildingResults& br) {
-    Json r{{"nRooms", br.nRooms},
-           {"nCircuits", br.nCircuits},
-           {"AFsum", SingleJson(br.AFsum)},
-           {"LtSum", SingleJson(br.LtSum)},
-           {"volume", SingleJson(br.volume)},
-           {"mdotSum", SingleJson(br.mdotSum)},
-           {"dpoMax", SingleJson(br.dpoMax)},
-           {"TvMean", SingleJson(br.TvMean)},
-           {"TrMean", SingleJson(br.TrMean)},
-           {"nRadiators", br.nRadiators},
-           {"nDistributors", br.nDistributors},
-           {"valid", FlagJson(br.valid)}};
-    Json tallies = Json::array();
+void ResultsMembers(JsonWriter& w, const BuildingResults& br) {
+    w.member("nRooms", br.nRooms);
+    w.member("nCircuits", br.nCircuits);
+    w.member("AFsum", br.AFsum);
+    w.member("LtSum", br.LtSum);
+    w.member("volume", br.volume);
+    w.member("mdotSum", br.mdotSum);
+    w.member("dpoMax", br.dpoMax);
+    w.member("TvMean", br.TvMean);
+    w.member("TrMean", br.TrMean);
+    w.member("nRadiators", br.nRadiators);
+    w.member("nDistributors", br.nDistributors);
+    w.key("valid"), w.flag(br.valid != 0);
+    w.key("tallies");
+    w.beginArray();
     for (int ra = 1; ra <= kMaxType; ++ra) {
         const auto& slots = br.tally[ra];
         if (slots[0].count <= 0) continue;
-        Json s = Json::array();
-        for (int i = 0; i < kTallySlots; ++i)
-            if (slots[i].count > 0)
-                s.push_back(Json{{"slot", i}, {"length", SingleJson(slots[i].length)}, {"count", slots[i].count}});
-        tallies.push_back(Json{{"Ra", ra}, {"slots", std::move(s)}});
+        w.beginObject();
+        w.member("Ra", ra);
+        w.key("slots");
+        w.beginArray();
+        for (int i = 0; i < kTallySlots; ++i) {
+            if (slots[i].count <= 0) continue;
+            w.beginObject();
+            w.member("slot", i);
+            w.member("length", slots[i].length);
+            w.member("count", slots[i].count);
+            w.endObject();
+        }
+        w.endArray();
+        w.endObject();
     }
-    r["tallies"] = std::move(tallies);
-    Json dist = Json::array();
+    w.endArray();
+    w.key("distributors");
+    w.beginArray();
     for (int k = 0; k <= kMaxDistributor; ++k) {
         const Distributor& d = br.distributor[k];
         if (d.circuits <= 0) continue;
-        dist.push_back(Json{{"k", k},
-                            {"Dis", d.Dis},
-                            {"circuits", d.circuits},
-                            {"mdot", SingleJson(d.mdot)},
-                            {"dpo", SingleJson(d.dpo)},
-                            {"firstRoom", d.firstRoom},
-                            {"lastRoom", d.lastRoom}});
+        w.beginObject();
+        w.member("k", k);
+        w.member("Dis", d.Dis);
+        w.member("circuits", d.circuits);
+        w.member("mdot", d.mdot);
+        w.member("dpo", d.dpo);
+        w.member("firstRoom", d.firstRoom);
+        w.member("lastRoom", d.lastRoom);
+        w.endObject();
     }
-    r["distributors"] = std::move(dist);
-    Json sizes = Json::array();
-    for (int k = 1; k <= kDistributorSizes; ++k)
-        if (br.sizes[k] > 0) sizes.push_back(Json{{"k", k}, {"count", br.sizes[k]}});
-    r["sizes"] = std::move(sizes);
-    Json classes = Json::array();
+    w.endArray();
+    w.key("sizes");
+    w.beginArray();
+    for (int k = 1; k <= kDistributorSizes; ++k) {
+        if (br.sizes[k] <= 0) continue;
+        w.beginObject();
+        w.member("k", k);
+        w.member("count", br.sizes[k]);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("insulClasses");
+    w.beginArray();
     for (int m = 0; m < kInsulClasses; ++m) {
         const InsulationClass& c = br.insulClass[m];
-        if (c.Ru > 0)
-            classes.push_back(Json{{"m", m},
-                                   {"Ru", SingleJson(c.Ru)},
-                                   {"AF", SingleJson(c.AF)},
-                                   {"firstRoom", SingleJson(c.firstRoom)},
-                                   {"lastRoom", SingleJson(c.lastRoom)}});
+        if (!(c.Ru > 0)) continue;
+        w.beginObject();
+        w.member("m", m);
+        w.member("Ru", c.Ru);
+        w.member("AF", c.AF);
+        w.member("firstRoom", c.firstRoom);
+        w.member("lastRoom", c.lastRoom);
+        w.endObject();
     }
-    r["insulClasses"] = std::move(classes);
-    return r;
+    w.endArray();
 }
 
-Json ElementsToJson(const Room& rm) {
-    Json a = Json::array();
+// "dimsImp", "nElem" and "elements" of a room: its imported values.
+void ImportedDims(JsonWriter& w, const Room& rm) {
+    w.key("dimsImp");
+    w.beginArray();
+    for (float d : rm.dimsImp) w.single(d);
+    w.endArray();
+}
+
+void ImportedElements(JsonWriter& w, const Room& rm) {
+    w.member("nElem", rm.nElem);
+    w.key("elements");
+    w.beginArray();
     const int last = std::min<int>(rm.nElem, kMaxElement);
     for (int e = 0; e <= last; ++e) {
         const ImportedElement& el = rm.elements[e];
-        a.push_back(Json{{"e", e},
-                         {"kind", el.kind},
-                         {"constr", el.constr},
-                         {"len", SingleJson(el.len)},
-                         {"wid", SingleJson(el.wid)},
-                         {"count", el.count},
-                         {"deduct", SingleJson(el.deduct)},
-                         {"Tadj", el.Tadj}});
+        w.beginObject();
+        w.member("e", e);
+        w.member("kind", el.kind);
+        w.member("constr", el.constr);
+        w.member("len", el.len);
+        w.member("wid", el.wid);
+        w.member("count", el.count);
+        w.member("deduct", el.deduct);
+        w.member("Tadj", el.Tadj);
+        w.endObject();
     }
-    return a;
-}
-
-Json DimsToJson(const Room& rm) {
-    Json a = Json::array();
-    for (float d : rm.dimsImp) a.push_back(SingleJson(d));
-    return a;
+    w.endArray();
 }
 
 bool CarriesImportData(const Room& rm) {
@@ -175,233 +231,223 @@ std::string Presetting(const Project& p, int R, int g) {
     }
 }
 
-}  // namespace
-
-Json CatalogueToJson(const RadiatorCatalog& c) {
-    Json types = Json::array();
-    for (int ra = 1; ra <= kMaxType; ++ra)
-        if (c.typeInUse(ra)) types.push_back(TypeToJson(ra, c.type[ra]));
-    return Json{{"fabrikat", c.fabrikat}, {"types", std::move(types)}};
-}
-
-Json ValveToJson(const PresettingValve& v) {
-    Json steps = Json::array();
-    for (int i = 0; i < kValveSteps; ++i)
-        steps.push_back(Json{{"step", i}, {"upTo", SingleJson(v.step[i].upTo)}, {"setting", v.step[i].setting}});
-    return Json{{"fabrikat", v.fabrikat},
-                {"kvs", SingleJson(v.kvs)},
-                {"byMassFlow", v.byMassFlow},
-                {"steps", std::move(steps)}};
-}
-
-Json RoomToJson(const Project& p, int R) {
+void RoomMembers(JsonWriter& w, const Project& p, int R) {
     const Room& rm = p.room[R];
-    Json j{{"R", R},
-           {"Rbez", rm.Rbez},
-           {"BemR", rm.BemR},
-           {"Dis", rm.Dis},
-           {"Ti", rm.Ti},
-           {"Qhl", SingleJson(rm.Qhl)},
-           {"Qar", SingleJson(rm.Qar)},
-           {"Qd", SingleJson(rm.Qd)},
-           {"RB", SingleJson(rm.RB)},
-           {"Wiz", rm.Wiz},
-           {"Wrz", rm.Wrz},
-           {"Ltl", SingleJson(rm.Ltl)},
-           {"Ru", SingleJson(rm.Ru)},
-           {"Tu", rm.Tu},
-           {"kvs3", SingleJson(rm.kvs3)},
-           {"Jmax", rm.Jmax},
-           {"ZoneIdx", rm.ZoneIdx},
-           {"Qnet", SingleJson(rm.Qnet)},
-           {"Qsup", SingleJson(rm.Qsup)},
-           {"Qu", SingleJson(rm.Qu)},
-           {"Qtl", SingleJson(rm.Qtl)},
-           {"AFtot", SingleJson(rm.AFtot)},
-           {"QraShare", rm.QraShare},
-           {"calcOk", FlagJson(rm.calcOk)},
-           {"DisNo", rm.DisNo},
-           {"RbezImp", rm.RbezImp},
-           {"TiImp", rm.TiImp},
-           {"QhlImp", SingleJson(rm.QhlImp)},
-           {"QarImp", SingleJson(rm.QarImp)},
-           {"Ar", SingleJson(rm.Ar)},
-           {"calcOkImp", FlagJson(rm.calcOkImp)},
-           {"dimsImp", DimsToJson(rm)},
-           {"nElem", rm.nElem},
-           {"elements", ElementsToJson(rm)}};
-    Json groups = Json::array();
+    w.member("R", R);
+    w.member("Rbez", rm.Rbez);
+    w.member("BemR", rm.BemR);
+    w.member("Dis", rm.Dis);
+    w.member("Ti", rm.Ti);
+    w.member("Qhl", rm.Qhl);
+    w.member("Qar", rm.Qar);
+    w.member("Qd", rm.Qd);
+    w.member("RB", rm.RB);
+    w.member("Wiz", rm.Wiz);
+    w.member("Wrz", rm.Wrz);
+    w.member("Ltl", rm.Ltl);
+    w.member("Ru", rm.Ru);
+    w.member("Tu", rm.Tu);
+    w.member("kvs3", rm.kvs3);
+    w.member("Jmax", rm.Jmax);
+    w.member("ZoneIdx", rm.ZoneIdx);
+    w.member("Qnet", rm.Qnet);
+    w.member("Qsup", rm.Qsup);
+    w.member("Qu", rm.Qu);
+    w.member("Qtl", rm.Qtl);
+    w.member("AFtot", rm.AFtot);
+    w.member("QraShare", rm.QraShare);
+    w.key("calcOk"), w.flag(rm.calcOk != 0);
+    w.member("DisNo", rm.DisNo);
+    w.member("RbezImp", rm.RbezImp);
+    w.member("TiImp", rm.TiImp);
+    w.member("QhlImp", rm.QhlImp);
+    w.member("QarImp", rm.QarImp);
+    w.member("Ar", rm.Ar);
+    w.key("calcOkImp"), w.flag(rm.calcOkImp != 0);
+    ImportedDims(w, rm);
+    ImportedElements(w, rm);
+    w.key("groups");
+    w.beginArray();
     for (int g = 0; g < kGroups; ++g) {
         const CircuitGroup& cg = rm.group[g];
-        Json slots = Json::array();
+        w.beginObject();
+        w.member("J", g + 1);
+        w.member("Ci", cg.Ci);
+        w.member("Tv", cg.Tv);
+        w.member("Tr", cg.Tr);
+        w.member("a", cg.a);
+        w.member("b", cg.b);
+        w.member("arz", cg.arz);
+        w.member("brz", cg.brz);
+        w.member("Lal", cg.Lal);
+        w.member("Lt", cg.Lt);
+        w.member("Liz", cg.Liz);
+        w.member("Lrz", cg.Lrz);
+        w.member("TFiz", cg.TFiz);
+        w.member("mdot", cg.mdot);
+        w.member("dpo", cg.dpo);
+        w.member("kv1", cg.kv1);
+        w.member("presetting", Presetting(p, R, g));
+        w.key("slots");
+        w.beginArray();
         for (int s = 0; s < kSlots; ++s) {
             const RadiatorSlot& sl = cg.slot[s];
-            slots.push_back(Json{{"slot", s},
-                                 {"Ra", sl.Ra},
-                                 {"x", sl.x},
-                                 {"fv", sl.fv},
-                                 {"L", SingleJson(sl.L)},
-                                 {"Leff", SingleJson(sl.Leff)}});
+            w.beginObject();
+            w.member("slot", s);
+            w.member("Ra", sl.Ra);
+            w.member("x", sl.x);
+            w.member("fv", sl.fv);
+            w.member("L", sl.L);
+            w.member("Leff", sl.Leff);
+            w.endObject();
         }
-        groups.push_back(Json{{"J", g + 1},
-                              {"Ci", cg.Ci},
-                              {"Tv", SingleJson(cg.Tv)},
-                              {"Tr", SingleJson(cg.Tr)},
-                              {"a", SingleJson(cg.a)},
-                              {"b", SingleJson(cg.b)},
-                              {"arz", SingleJson(cg.arz)},
-                              {"brz", SingleJson(cg.brz)},
-                              {"Lal", cg.Lal},
-                              {"Lt", cg.Lt},
-                              {"Liz", cg.Liz},
-                              {"Lrz", cg.Lrz},
-                              {"TFiz", cg.TFiz},
-                              {"mdot", SingleJson(cg.mdot)},
-                              {"dpo", SingleJson(cg.dpo)},
-                              {"kv1", SingleJson(cg.kv1)},
-                              {"presetting", Presetting(p, R, g)},
-                              {"slots", std::move(slots)}});
+        w.endArray();
+        w.endObject();
     }
-    j["groups"] = std::move(groups);
-    return j;
+    w.endArray();
 }
 
-namespace {
-
-std::string Dump(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
-
-// `value` as it appears nested `depth` levels deep in a document dumped with
-// an indent of 2: every line after the first carries the outer indent. Texts
-// hold no raw line ends (they are escaped), so each one is a line of the layout.
-void WriteNested(std::ostream& out, const Json& value, int depth) {
-    const std::string text = Dump(value);
-    const std::string pad(static_cast<std::size_t>(depth) * 2, ' ');
-    std::size_t from = 0;
-    for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', from)) {
-        out.write(text.data() + from, static_cast<std::streamsize>(nl + 1 - from));
-        out << pad;
-        from = nl + 1;
-    }
-    out.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+void ErrorMember(JsonWriter& w, const std::optional<std::string>& error) {
+    if (error) w.member("error", *error);
 }
-
-// The top-level object, written member by member.
-class TopObject {
-public:
-    explicit TopObject(std::ostream& out) : out_(out) { out_ << '{'; }
-    void key(const std::string& name) {
-        out_ << (first_ ? "\n  " : ",\n  ") << Json(name).dump() << ": ";
-        first_ = false;
-    }
-    void member(const std::string& name, const Json& value) {
-        key(name);
-        WriteNested(out_, value, 1);
-    }
-    void close() { out_ << (first_ ? "}" : "\n}") << '\n'; }
-
-private:
-    std::ostream& out_;
-    bool first_ = true;
-};
 
 }  // namespace
 
-void WriteJson(std::ostream& out, const Json& value) { out << Dump(value) << '\n'; }
+void WriteJson(std::ostream& out, const Json& value) {
+    out << value.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
 
 void WriteProjectJson(std::ostream& out, const Project& p, int16_t language, int version,
                       const ProjectJsonAdditions& additions) {
-    TopObject top(out);
-    top.member("kind", "project");
-    top.member("versionLine", versionLine);
-    top.member("version", version);
-    top.member("language", language);
-    top.member("name", p.name);
-    top.member("catalogue", CatalogueToJson(p.catalogA));
-    top.member("valve", ValveToJson(p.valve));
-    top.member("objectLines", ObjectLinesJson(p.object.line));
-    Json basics = BasicsToJson(p.basics);
-    if (additions.basics) additions.basics(basics);
-    top.member("basics", basics);
-    top.member("zones", ZonesToJson(p));
-    Json results = ResultsToJson(p.results);
-    if (additions.results) additions.results(results);
-    top.member("results", results);
+    JsonWriter w(out);
+    w.beginObject();
+    w.member("kind", "project");
+    w.member("versionLine", versionLine);
+    w.member("version", version);
+    w.member("language", language);
+    w.member("name", p.name);
+    w.key("catalogue");
+    w.beginObject();
+    CatalogueMembers(w, p.catalogA);
+    w.endObject();
+    w.key("valve");
+    w.beginObject();
+    ValveMembers(w, p.valve);
+    w.endObject();
+    TextLines(w, "objectLines", p.object.line);
+    w.key("basics");
+    w.beginObject();
+    BasicsMembers(w, p.basics);
+    if (additions.basics) additions.basics(w);
+    w.endObject();
+    w.key("zones");
+    Zones(w, p);
+    w.key("results");
+    w.beginObject();
+    ResultsMembers(w, p.results);
+    if (additions.results) additions.results(w);
+    w.endObject();
 
-    top.key("rooms");
-    bool firstRoom = true;
+    w.key("rooms");
+    w.beginArray();
     for (int r = 1; r <= kMaxRoom; ++r) {
         if (!p.roomStored(r) && !p.roomPresent(r) && !CarriesImportData(p.room[r])) continue;
-        Json room = RoomToJson(p, r);
-        if (additions.room) additions.room(room, r);
-        out << (firstRoom ? "[\n    " : ",\n    ");
-        WriteNested(out, room, 2);
-        firstRoom = false;
+        w.beginObject();
+        RoomMembers(w, p, r);
+        if (additions.room) additions.room(w, r);
+        w.endObject();
     }
-    out << (firstRoom ? "[]" : "\n  ]");
+    w.endArray();
 
-    for (const auto& [name, value] : additions.trailing) top.member(name, value);
-    top.close();
+    for (const auto& [name, value] : additions.trailing) {
+        w.key(name);
+        w.json(value);
+    }
+    w.endObject();
+    w.finish();
 }
 
-Json ImportToJson(const Project& p, int version, const std::vector<int>& roomsRead) {
+void WriteImportJson(std::ostream& out, const Project& p, int version, const std::vector<int>& roomsRead,
+                     const std::optional<std::string>& error) {
     const HeatLoadImport& im = p.import;
-    Json j{{"kind", "import"},
-           {"version", version},
-           {"h", SingleJson(im.h)},
-           {"Te", SingleJson(im.Te)},
-           {"Tg", im.Tg},
-           {"zoneCount", im.zoneCount}};
-    j["objectLines"] = ObjectLinesJson(im.objectLines);
-    Json zones = Json::array();
+    JsonWriter w(out);
+    w.beginObject();
+    w.member("kind", "import");
+    w.member("version", version);
+    w.member("h", im.h);
+    w.member("Te", im.Te);
+    w.member("Tg", im.Tg);
+    w.member("zoneCount", im.zoneCount);
+    TextLines(w, "objectLines", im.objectLines);
+    w.key("zones");
+    w.beginArray();
     const int zoneCount = std::clamp<int>(im.zoneCount, 0, kMaxImportedZone);
-    for (int z = 1; z <= zoneCount; ++z)
-        zones.push_back(Json{{"z", z}, {"Zon", im.zone[z].Zon}, {"R1", im.zone[z].R1}, {"R2", im.zone[z].R2}});
-    j["zones"] = std::move(zones);
-    Json constructions = Json::array();
+    for (int z = 1; z <= zoneCount; ++z) {
+        w.beginObject();
+        w.member("z", z);
+        w.member("Zon", im.zone[z].Zon);
+        w.member("R1", im.zone[z].R1);
+        w.member("R2", im.zone[z].R2);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("constructions");
+    w.beginArray();
     for (int c = 1; c <= kMaxConstruction; ++c) {
         const ImportedConstruction& k = im.construction[c];
         if (k.kind == 0 && k.nLayers == 0 && k.fb == 0 && k.U == 0 && k.bFactor == 0 && k.Rs == 0) continue;
-        constructions.push_back(Json{{"c", c},
-                                     {"kind", k.kind},
-                                     {"nLayers", k.nLayers},
-                                     {"fb", SingleJson(k.fb)},
-                                     {"U", SingleJson(k.U)},
-                                     {"bFactor", SingleJson(k.bFactor)},
-                                     {"Rs", SingleJson(k.Rs)}});
+        w.beginObject();
+        w.member("c", c);
+        w.member("kind", k.kind);
+        w.member("nLayers", k.nLayers);
+        w.member("fb", k.fb);
+        w.member("U", k.U);
+        w.member("bFactor", k.bFactor);
+        w.member("Rs", k.Rs);
+        w.endObject();
     }
-    j["constructions"] = std::move(constructions);
-    Json rooms = Json::array();
+    w.endArray();
+    w.key("rooms");
+    w.beginArray();
     for (int r : roomsRead) {
         if (r < 0 || r > kMaxRoom) continue;
         const Room& rm = p.room[r];
-        rooms.push_back(Json{{"R", r},
-                             {"RbezImp", rm.RbezImp},
-                             {"calcOkImp", FlagJson(rm.calcOkImp)},
-                             {"TiImp", rm.TiImp},
-                             {"dimsImp", DimsToJson(rm)},
-                             {"Ar", SingleJson(rm.Ar)},
-                             {"QhlImp", SingleJson(rm.QhlImp)},
-                             {"QarImp", SingleJson(rm.QarImp)},
-                             {"nElem", rm.nElem},
-                             {"elements", ElementsToJson(rm)}});
+        w.beginObject();
+        w.member("R", r);
+        w.member("RbezImp", rm.RbezImp);
+        w.key("calcOkImp"), w.flag(rm.calcOkImp != 0);
+        w.member("TiImp", rm.TiImp);
+        ImportedDims(w, rm);
+        w.member("Ar", rm.Ar);
+        w.member("QhlImp", rm.QhlImp);
+        w.member("QarImp", rm.QarImp);
+        ImportedElements(w, rm);
+        w.endObject();
     }
-    j["rooms"] = std::move(rooms);
-    return j;
+    w.endArray();
+    ErrorMember(w, error);
+    w.endObject();
+    w.finish();
 }
 
-Json CatalogueFileToJson(const RadiatorCatalog& c) {
-    Json j{{"kind", "catalogue"}};
-    Json body = CatalogueToJson(c);
-    j["fabrikat"] = body["fabrikat"];
-    j["types"] = std::move(body["types"]);
-    return j;
+void WriteCatalogueFileJson(std::ostream& out, const RadiatorCatalog& c, const std::optional<std::string>& error) {
+    JsonWriter w(out);
+    w.beginObject();
+    w.member("kind", "catalogue");
+    CatalogueMembers(w, c);
+    ErrorMember(w, error);
+    w.endObject();
+    w.finish();
 }
 
-Json ValveFileToJson(const PresettingValve& v) {
-    Json j{{"kind", "valve"}};
-    const Json body = ValveToJson(v);
-    for (const auto& [key, value] : body.items()) j[key] = value;
-    return j;
+void WriteValveFileJson(std::ostream& out, const PresettingValve& v, const std::optional<std::string>& error) {
+    JsonWriter w(out);
+    w.beginObject();
+    w.member("kind", "valve");
+    ValveMembers(w, v);
+    ErrorMember(w, error);
+    w.endObject();
+    w.finish();
 }
 
 Json SettingsToJson(const UserSettings& s) {
@@ -413,7 +459,7 @@ Json SettingsToJson(const UserSettings& s) {
     return Json{{"kind", "settings"},
                 {"language", s.language},
                 {"fontName", texts(s.fontName)},
-                {"fontBold", Json::array({FlagJson(s.fontBold[0]), FlagJson(s.fontBold[1])})},
+                {"fontBold", Json::array({s.fontBold[0] != 0, s.fontBold[1] != 0})},
                 {"fontSize", Json::array({SingleJson(s.fontSize[0]), SingleJson(s.fontSize[1])})},
                 {"marginTop", s.marginTop},
                 {"marginLeft", s.marginLeft},

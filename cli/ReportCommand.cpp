@@ -19,6 +19,7 @@
 #include "files/SaveBytes.h"
 #include "files/SettingsFields.h"
 #include "files/SettingsFile.h"
+#include "reports/PrintPanel.h"
 #include "reports/Reports.h"
 #ifdef QEM_WITH_QT
 #include <QCoreApplication>
@@ -211,7 +212,9 @@ int RunReport(const Args& args) {
     for (const std::string& failure : printed.failures) std::fprintf(stderr, "%s\n", failure.c_str());
 
 #ifdef QEM_WITH_QT
-    const std::string bytes = o.pdf ? report::PdfBytes(printed.job) : report::RenderText(printed.job);
+    const std::string bytes =
+        o.pdf ? report::PdfBytes(printed.job, report::ReportDocumentInfo(p, ws->settings, o.part, lang))
+              : report::RenderText(printed.job);
 #else
     const std::string bytes = report::RenderText(printed.job);
 #endif

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Commands.h"
@@ -43,6 +44,10 @@ int Finish(const FileOutcome& outcome) {
     return kFileError;
 }
 
+std::optional<std::string> ErrorOf(const FileOutcome& outcome) {
+    return outcome.ok ? std::nullopt : std::optional<std::string>(outcome.message);
+}
+
 int Print(Json j, const FileOutcome& outcome) {
     if (!outcome.ok) j["error"] = outcome.message;
     WriteJson(std::cout, j);
@@ -76,17 +81,20 @@ int RunShow(const Args& args) {
         auto p = std::make_unique<Project>();
         ImportReadInfo info;
         const FileOutcome outcome = ReadImportFile(*p, file, info);
-        return Print(ImportToJson(*p, info.version, info.rooms), outcome);
+        WriteImportJson(std::cout, *p, info.version, info.rooms, ErrorOf(outcome));
+        return Finish(outcome);
     }
     if (kind == "catalogue") {
         auto p = std::make_unique<Project>();
         const FileOutcome outcome = LoadCatalogueA(*p, file);
-        return Print(CatalogueFileToJson(p->catalogA), outcome);
+        WriteCatalogueFileJson(std::cout, p->catalogA, ErrorOf(outcome));
+        return Finish(outcome);
     }
     if (kind == "valve") {
         auto p = std::make_unique<Project>();
         const FileOutcome outcome = LoadValveTable(*p, file);
-        return Print(ValveFileToJson(p->valve), outcome);
+        WriteValveFileJson(std::cout, p->valve, ErrorOf(outcome));
+        return Finish(outcome);
     }
     if (kind == "settings") {
         UserSettings s;

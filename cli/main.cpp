@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "core/FileIO.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    qem::files::IgnoreFileSizeLimitSignal();
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return qem::cli::kUsage;

@@ -1,7 +1,7 @@
 # Debian package of the desktop program: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME "qem")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "QEM team <qem@localhost>")
+set(CPACK_PACKAGE_CONTACT "QEM team <qem-team@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Design of water-based underfloor heating combined with radiators")
 # The long description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "QEM designs water-based underfloor heating, alone or combined with radiators

@@ -33,15 +33,16 @@ function(qem_add_qtest name)
 endfunction()
 
 # Each subsystem folder holds its logic and, beside it, its screens. A file whose
-# name ends in Screen, Window, Viewer, Dialog or Widget (.cpp) is a Qt widget and
-# goes into qem_gui; everything else is logic and stays Qt-free.
+# name ends in Screen, Window, Viewer, Dialog or Widget (.cpp) is a Qt widget, and
+# one ending in Screens makes screens (the application's table of them); both go
+# into qem_gui; everything else is logic and stays Qt-free.
 function(qem_subsystem_sources out_logic out_widgets)
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(logic "")
   set(widgets "")
   foreach(f IN LISTS all)
     get_filename_component(stem ${f} NAME_WE)
-    if(stem MATCHES "(Screen|Window|Viewer|Dialog|Widget)$")
+    if(stem MATCHES "(Screen|Screens|Window|Viewer|Dialog|Widget)$")
       list(APPEND widgets ${f})
     else()
       list(APPEND logic ${f})

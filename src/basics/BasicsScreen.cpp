@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -20,9 +19,9 @@
 #include "core/Format.h"
 #include "core/ProjectHistory.h"
 #include "core/Text.h"
+#include "platform/InputFields.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -43,7 +42,6 @@ bool UserMovedFocus(const QEvent* e) {
 }
 
 // Entering a field selects its text; a click would undo an immediate selection.
-void SelectAllSoon(QLineEdit* e) { QTimer::singleShot(0, e, [e] { e->selectAll(); }); }
 
 // The arrow pictures of the move buttons: a bar marks the ends, two heads ten rows.
 QIcon MoveIcon(ZoneMove m) {
@@ -119,9 +117,9 @@ BasicsScreen::BasicsScreen(Workspace& ws, Platform& platform, QWidget* parent)
     display();
 
     resize(sizeHint());
-    ScreenFrame::attach(this, "basics",
+    ScreenFrame::attach(this, ws_.session, "basics",
                         {.applyLanguage = [this] { becameActive(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Basics); },
+                         .help = HelpTopic::Basics,
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = true,
                          .historyShown = [this](const std::string& line) {
@@ -161,7 +159,7 @@ void BasicsScreen::buildBasics(QGridLayout* grid) {
             grid->addWidget(units_[i], row, 1 + 2 * slot);
             grid->addWidget(edit, row, 2 + 2 * slot);
             connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& t) {
-                StoreBasicsKeystroke(ws_.project, f, FromQ(t), decimalSeparator());
+                StoreBasicsKeystroke(ws_.project, f, FromQ(t), RegionalDecimalSeparator());
             });
             ++slot;
         }
@@ -290,12 +288,6 @@ void BasicsScreen::buildZoneTable(QGridLayout* grid) {
 
 Language BasicsScreen::lang() const { return LanguageFromSetting(ws_.settings.language); }
 
-char BasicsScreen::decimalSeparator() const {
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
-    return '.';
-}
-
 QString BasicsScreen::messageLine() const { return message_->text(); }
 
 QString BasicsScreen::helpLine() const { return help_->text(); }
@@ -420,7 +412,7 @@ void BasicsScreen::zoneFieldEntered(ZoneField f) {
 
 void BasicsScreen::zoneFieldLeft(ZoneField f) {
     QLineEdit* e = zoneField(f);
-    e->setText(ToQ(StoreZoneField(ws_.project, edit_.c, f, FromQ(e->text()), decimalSeparator())));
+    e->setText(ToQ(StoreZoneField(ws_.project, edit_.c, f, FromQ(e->text()), RegionalDecimalSeparator())));
     const int row = edit_.c;
     const bool toZoneName = ZoneFieldLeft(edit_, ws_.project, f);
     commit();

@@ -61,7 +61,6 @@ protected:
 
 private:
     Language lang() const;
-    char decimalSeparator() const;
     void buildBasics(QGridLayout* grid);
     void buildZoneTable(QGridLayout* grid);
 

@@ -11,8 +11,6 @@
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "platform/ScreenLinks.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -72,9 +70,9 @@ BuildingWindow::BuildingWindow(Workspace& ws, Platform& platform, QWidget* paren
     grid->addWidget(help_, 7, 0, 1, 4);
 
     resize(TwipsToPixels(14400), TwipsToPixels(8415));
-    ScreenFrame::attach(this, "building",
+    ScreenFrame::attach(this, ws_.session, "building",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
+                         .help = HelpTopic::Rooms,
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();
@@ -119,7 +117,7 @@ void BuildingWindow::openRoomFor(ListId id, const std::string& line) {
     case Details: room = RoomForDistributorLine(line); break;
     case Classes: room = RoomForClassLine(line); break;
     }
-    if (room > 0) ScreenLinks::openRoomEditor(room);
+    if (room > 0) ws_.session.open(ScreenId::RoomEditor, room);
 }
 
 }  // namespace qem

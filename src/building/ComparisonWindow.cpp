@@ -11,8 +11,6 @@
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "platform/ScreenLinks.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -37,14 +35,14 @@ ComparisonWindow::ComparisonWindow(Workspace& ws, QWidget* parent) : QWidget(par
     for (QLabel* l : {header1_, header2_, totals_}) list_->alignLabel(l);
 
     connect(list_, &FixedListWidget::lineDoubleClicked, this,
-            [](const std::string& line) { ScreenLinks::openRoomEditor(RoomOfListLine(line)); });
+            [this](const std::string& line) { ws_.session.open(ScreenId::RoomEditor, RoomOfListLine(line)); });
 
     // The designed width, or wider when the font needs it for a whole line.
     const int lineWidth = QFontMetrics(list_->font()).horizontalAdvance(QString(90, QChar('0'))) + 48;
     resize(std::max(TwipsToPixels(9960), lineWidth), TwipsToPixels(8415));
-    ScreenFrame::attach(this, "comparison",
+    ScreenFrame::attach(this, ws_.session, "comparison",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
+                         .help = HelpTopic::Rooms,
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();

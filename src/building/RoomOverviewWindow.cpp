@@ -8,15 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 
 #include "building/FixedListWidget.h"
 #include "engine/RoomCalculation.h"
 #include "platform/ActivationRefresh.h"
+#include "platform/InputFields.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "platform/ScreenLinks.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -66,15 +64,15 @@ RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidge
     list_->installEventFilter(this);
 
     connect(list_, &FixedListWidget::lineDoubleClicked, this,
-            [](const std::string& line) { ScreenLinks::openRoomEditor(RoomOfListLine(line)); });
+            [this](const std::string& line) { ws_.session.open(ScreenId::RoomEditor, RoomOfListLine(line)); });
 
     // The designed width, or wider when the font needs it for the columns up to the remark.
     const int lineWidth = QFontMetrics(list_->font()).horizontalAdvance(QString(136, QChar('0'))) + 48 +
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     resize(std::max(TwipsToPixels(14160), lineWidth), TwipsToPixels(8415));
-    ScreenFrame::attach(this, "roomOverview",
+    ScreenFrame::attach(this, ws_.session, "roomOverview",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
+                         .help = HelpTopic::Rooms,
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false,
                          .historyShown = [this](const std::string& line) {
@@ -135,14 +133,13 @@ void RoomOverviewWindow::ok() {
     if (r.boxesCleared) showBoxes(true);
     else if (r.r0Cleared) showBoxes(false);
     if (r.rebuildList) rebuild();
-    if (r.action == OverviewAction::Open) ScreenLinks::openRoomEditor(r.openRoom);
+    if (r.action == OverviewAction::Open) ws_.session.open(ScreenId::RoomEditor, r.openRoom);
 }
 
 bool RoomOverviewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
-            // After the click that gave the focus, so the click does not undo the selection.
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+            SelectAllSoon(edit);
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // OK is the window's default button: Enter on the list takes the selected line's room.

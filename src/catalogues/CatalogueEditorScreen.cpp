@@ -8,18 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "catalogues/PickerListDialog.h"
+#include "catalogues/TableSaveDialog.h"
 #include "files/CatalogueFile.h"
+#include "platform/InputFields.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 namespace {
@@ -66,18 +65,28 @@ void ShowStoredText(QLineEdit* edit, const QString& text, int entryLimit) {
     edit->setText(text);
 }
 
-char RegionalDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : '.';
-}
-
 CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window), ws_(ws), platform_(platform) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
     auto* column = new QVBoxLayout(this);
+    buildNameLine(column);
+    buildList(column, fixed);
+    buildTypeFields(column, fixed);
+    buildActions(column);
+    buildCopyBand(column, fixed);
+    help_ = new QLabel(this);
+    column->addWidget(help_);
 
+    resize(TwipsToPixels(15600), TwipsToPixels(11400));
+    ScreenFrame::attach(this, ws_.session, "catalogue-editor",
+                        {.applyLanguage = [this] { applyLanguage(); },
+                         .help = HelpTopic::Administration,
+                         .beforeEscape = {}});
+}
+
+void CatalogueEditorScreen::buildNameLine(QVBoxLayout* column) {
     auto* top = new QHBoxLayout;
     catalogueA_ = new QLabel(this);
     QFont bold = catalogueA_->font();
@@ -96,7 +105,9 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
     top->addWidget(nameLabel_);
     top->addWidget(name_, 1);
     column->addLayout(top);
+}
 
+void CatalogueEditorScreen::buildList(QVBoxLayout* column, const QFont& fixed) {
     listHeading_ = new QLabel(this);
     listHeading_->setFont(fixed);
     listHeading_->setContentsMargins(4, 0, 0, 0);
@@ -107,7 +118,9 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { loadSelectedLine(); });
     column->addWidget(list_, 1);
+}
 
+void CatalogueEditorScreen::buildTypeFields(QVBoxLayout* column, const QFont& fixed) {
     auto* editGrid = new QGridLayout;
     editGrid->setHorizontalSpacing(0);
     for (std::size_t h = 0; h < headings_.size(); ++h) {
@@ -130,7 +143,9 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
     }
     editGrid->setColumnStretch(13, 1);
     column->addLayout(editGrid);
+}
 
+void CatalogueEditorScreen::buildActions(QVBoxLayout* column) {
     auto* actions = new QHBoxLayout;
     ok_ = new QPushButton("&OK", this);
     save_ = new QPushButton(this);
@@ -143,6 +158,22 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
     actions->addSpacing(12);
     actions->addWidget(message_, 1);
     column->addLayout(actions);
+}
+
+void CatalogueEditorScreen::buildCopyBand(QVBoxLayout* column, const QFont& fixed) {
+    // The labels of the grey band: row, column and columns spanned.
+    struct BandLabel {
+        QLabel* CatalogueEditorScreen::*label;
+        int row, col, span;
+    };
+    static const BandLabel kBandLabels[] = {
+        {&CatalogueEditorScreen::catalogueB_, 0, 0, 1},  {&CatalogueEditorScreen::catalogueBName_, 0, 1, 6},
+        {&CatalogueEditorScreen::insertFromB_, 1, 0, 7}, {&CatalogueEditorScreen::bFromLabel_, 2, 0, 1},
+        {&CatalogueEditorScreen::bToLabel_, 2, 2, 1},    {&CatalogueEditorScreen::aFromLabel_, 2, 4, 1},
+        {&CatalogueEditorScreen::aToLabel_, 2, 6, 1},    {&CatalogueEditorScreen::aTo_, 2, 7, 1},
+    };
+    // The three copy fields sit between the labels.
+    const std::array<int, 3> copyColumns = {1, 3, 5};
 
     band_ = new QFrame(this);
     band_->setAutoFillBackground(true);
@@ -150,26 +181,11 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     band_->setPalette(grey);
     auto* bandGrid = new QGridLayout(band_);
-    catalogueB_ = new QLabel(band_);
-    catalogueB_->setFont(bold);
-    catalogueBName_ = new QLabel(band_);
-    insertFromB_ = new QLabel(band_);
-    bFromLabel_ = new QLabel(band_);
-    bToLabel_ = new QLabel(band_);
-    aFromLabel_ = new QLabel(band_);
-    aToLabel_ = new QLabel(band_);
-    aTo_ = new QLabel(band_);
+    for (const BandLabel& l : kBandLabels) this->*l.label = new QLabel(band_);
+    catalogueB_->setFont(catalogueA_->font());
     aTo_->setMinimumWidth(CharWidth(fixed, 4));
-    bandGrid->addWidget(catalogueB_, 0, 0);
-    bandGrid->addWidget(catalogueBName_, 0, 1, 1, 6);
-    bandGrid->addWidget(insertFromB_, 1, 0, 1, 7);
-    bandGrid->addWidget(bFromLabel_, 2, 0);
-    bandGrid->addWidget(bToLabel_, 2, 2);
-    bandGrid->addWidget(aFromLabel_, 2, 4);
-    bandGrid->addWidget(aToLabel_, 2, 6);
-    bandGrid->addWidget(aTo_, 2, 7);
+    for (const BandLabel& l : kBandLabels) bandGrid->addWidget(this->*l.label, l.row, l.col, 1, l.span);
     bandGrid->setColumnStretch(8, 1);
-    const std::array<int, 3> copyColumns = {1, 3, 5};
     for (int i = 0; i < 3; ++i) {
         auto* edit = new QLineEdit(band_);
         edit->setFixedWidth(CharWidth(fixed, 4));
@@ -182,15 +198,6 @@ CatalogueEditorScreen::CatalogueEditorScreen(Workspace& ws, Platform& platform, 
         bandGrid->addWidget(edit, 2, copyColumns[i]);
     }
     column->addWidget(band_);
-
-    help_ = new QLabel(this);
-    column->addWidget(help_);
-
-    resize(TwipsToPixels(15600), TwipsToPixels(11400));
-    ScreenFrame::attach(this, "catalogue-editor",
-                        {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Administration); },
-                         .beforeEscape = {}});
 }
 
 Language CatalogueEditorScreen::lang() const { return LanguageFromSetting(ws_.settings.language); }
@@ -271,20 +278,11 @@ void CatalogueEditorScreen::pressOk() {
 }
 
 void CatalogueEditorScreen::save() {
-    const DialogTexts texts = CatalogueSaveDialogTexts(lang());
-    FileDialogRequest request;
-    request.title = texts.title;
-    request.filter = texts.filter;
-    request.initialPath = platform_.programFolder() + "/" + texts.initialName;
-    request.confirmOverwrite = true;
-    const std::optional<std::string> path = platform_.saveFile(request);
-    activateWindow();
+    const std::optional<std::string> path =
+        SaveTableThroughDialog(this, platform_, CatalogueSaveDialogTexts(lang()), [this](const std::string& to) {
+            return WriteCatalogueFile(ws_.project.catalogA, to);
+        });
     if (!path) return;
-    const FileOutcome written = WriteCatalogueFile(ws_.project.catalogA, *path);
-    if (!written.ok) {
-        platform_.message(written.message, "", Icon::Critical);
-        return;
-    }
     message_->setText(ToQ(SavedText(*path, lang())));
     save_->setEnabled(false);
 }
@@ -323,7 +321,7 @@ bool CatalogueEditorScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         help_->setText(ToQ(copyIndex >= 0 ? CopyFieldHelp(static_cast<CopyField>(copyIndex), lang())
                                           : CatalogueEditorCaptions(lang()).help));
-        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        SelectAllSoon(edit);
     } else if (event->type() == QEvent::FocusOut && copyIndex >= 0) {
         aTo_->setText(ToQ(CopyTargetText(copyValues_, static_cast<CopyField>(copyIndex))));
     } else if (event->type() == QEvent::KeyPress && copyIndex >= 0 && copyIndex < 2 &&

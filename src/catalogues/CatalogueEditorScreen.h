@@ -14,12 +14,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QFont;
 class QFrame;
+class QVBoxLayout;
 
 namespace qem {
-
-// The user's decimal separator, read by the numeric fields beside ".".
-char RegionalDecimalSeparator();
 
 // Entry limits hold for typing only: a longer stored text is shown whole, not
 // cut by the field.
@@ -54,6 +53,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildNameLine(QVBoxLayout* column);
+    void buildList(QVBoxLayout* column, const QFont& fixed);
+    void buildTypeFields(QVBoxLayout* column, const QFont& fixed);
+    void buildActions(QVBoxLayout* column);
+    void buildCopyBand(QVBoxLayout* column, const QFont& fixed);
     Language lang() const;
     void rebuildList();
     void showEditLine();

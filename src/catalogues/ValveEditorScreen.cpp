@@ -7,14 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "catalogues/CatalogueEditorScreen.h"
+#include "catalogues/TableSaveDialog.h"
 #include "files/CatalogueFile.h"
 #include "platform/ActivationRefresh.h"
+#include "platform/InputFields.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 namespace {
@@ -57,37 +57,7 @@ ValveEditorScreen::ValveEditorScreen(Workspace& ws, Platform& platform, QWidget*
     connect(kind_, &QComboBox::activated, this, [this](int index) { edit_.kind = index; });
     grid->addWidget(kind_, 3, 2);
 
-    for (int i = 0; i < kValveSteps; ++i) {
-        if (i % 5 == 0) {
-            auto* number = new QLabel(QString::number(i + 1).rightJustified(2, ' '), this);
-            number->setFont(fixed);
-            grid->addWidget(number, GridRow(i), 0, 2, 1);
-        }
-        limit_[i] = new QLineEdit(this);
-        limit_[i]->setFont(fixed);
-        limit_[i]->installEventFilter(this);
-        connect(limit_[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { ReadValveLimit(edit_, i, FromQ(t), RegionalDecimalSeparator()); });
-        setting_[i] = new QLineEdit(this);
-        setting_[i]->setFont(fixed);
-        setting_[i]->setMaxLength(kSettingLength);
-        setting_[i]->installEventFilter(this);
-        connect(setting_[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { edit_.rows[i].setting = FromQ(t); });
-        grid->addWidget(limit_[i], GridRow(i), 2, 2, 1);
-        grid->addWidget(setting_[i], GridRow(i), 3, 2, 1);
-        if (i == kValveSteps - 1) continue;
-        insert_[i] = new QPushButton(">", this);
-        delete_[i] = new QPushButton("x", this);
-        for (QPushButton* b : {insert_[i], delete_[i]}) {
-            b->setFixedSize(22, 20);
-            b->setFocusPolicy(Qt::NoFocus);
-        }
-        connect(insert_[i], &QPushButton::clicked, this, [this, i] { moveRows(true, i + 1); });
-        connect(delete_[i], &QPushButton::clicked, this, [this, i] { moveRows(false, i + 1); });
-        grid->addWidget(insert_[i], GridRow(i) - 1, 1, 2, 1);
-        grid->addWidget(delete_[i], GridRow(i), 4, 2, 1);
-    }
+    for (int i = 0; i < kValveSteps; ++i) addStepRow(grid, i, fixed);
 
     const int below = GridRow(kValveSteps) + 1;
     ok_ = new QPushButton("&OK", this);
@@ -108,14 +78,46 @@ ValveEditorScreen::ValveEditorScreen(Workspace& ws, Platform& platform, QWidget*
     grid->setRowStretch(below + 2, 1);
 
     resize(TwipsToPixels(6600), TwipsToPixels(10200));
-    ScreenFrame::attach(this, "valve-editor",
+    ScreenFrame::attach(this, ws_.session, "valve-editor",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Administration); },
+                         .help = HelpTopic::Administration,
                          .beforeEscape = {}});
     // Back from its own message box or dialog the screen keeps its rows for
     // correction; after another window it shows the stored table.
     showStoredTable();
     ActivationRefresh::attach(this, [this] { showStoredTable(); });
+}
+
+void ValveEditorScreen::addStepRow(QGridLayout* grid, int i, const QFont& fixed) {
+    if (i % 5 == 0) {
+        auto* number = new QLabel(QString::number(i + 1).rightJustified(2, ' '), this);
+        number->setFont(fixed);
+        grid->addWidget(number, GridRow(i), 0, 2, 1);
+    }
+    limit_[i] = new QLineEdit(this);
+    limit_[i]->setFont(fixed);
+    limit_[i]->installEventFilter(this);
+    connect(limit_[i], &QLineEdit::textEdited, this,
+            [this, i](const QString& t) { ReadValveLimit(edit_, i, FromQ(t), RegionalDecimalSeparator()); });
+    setting_[i] = new QLineEdit(this);
+    setting_[i]->setFont(fixed);
+    setting_[i]->setMaxLength(kSettingLength);
+    setting_[i]->installEventFilter(this);
+    connect(setting_[i], &QLineEdit::textEdited, this,
+            [this, i](const QString& t) { edit_.rows[i].setting = FromQ(t); });
+    grid->addWidget(limit_[i], GridRow(i), 2, 2, 1);
+    grid->addWidget(setting_[i], GridRow(i), 3, 2, 1);
+    if (i == kValveSteps - 1) return;  // the last step moves no rows
+    insert_[i] = new QPushButton(">", this);
+    delete_[i] = new QPushButton("x", this);
+    for (QPushButton* b : {insert_[i], delete_[i]}) {
+        b->setFixedSize(22, 20);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(insert_[i], &QPushButton::clicked, this, [this, i] { moveRows(true, i + 1); });
+    connect(delete_[i], &QPushButton::clicked, this, [this, i] { moveRows(false, i + 1); });
+    grid->addWidget(insert_[i], GridRow(i) - 1, 1, 2, 1);
+    grid->addWidget(delete_[i], GridRow(i), 4, 2, 1);
 }
 
 Language ValveEditorScreen::lang() const { return LanguageFromSetting(ws_.settings.language); }
@@ -176,20 +178,10 @@ void ValveEditorScreen::pressOk() {
 }
 
 void ValveEditorScreen::save() {
-    const DialogTexts texts = ValveSaveDialogTexts(lang());
-    FileDialogRequest request;
-    request.title = texts.title;
-    request.filter = texts.filter;
-    request.initialPath = platform_.programFolder() + "/" + texts.initialName;
-    request.confirmOverwrite = true;
-    const std::optional<std::string> path = platform_.saveFile(request);
-    activateWindow();
+    const std::optional<std::string> path = SaveTableThroughDialog(
+        this, platform_, ValveSaveDialogTexts(lang()),
+        [this](const std::string& to) { return WriteValveFile(ws_.project.valve, to); });
     if (!path) return;
-    const FileOutcome written = WriteValveFile(ws_.project.valve, *path);
-    if (!written.ok) {
-        message(written.message, Icon::Critical);
-        return;
-    }
     message_->setText(ToQ(SavedText(*path, lang())));
     marker_->clear();
     save_->setEnabled(false);
@@ -199,7 +191,7 @@ bool ValveEditorScreen::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && event->type() == QEvent::FocusIn) {
         help_->setText(ToQ(ValveEditorCaptions(lang()).help));
-        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        SelectAllSoon(edit);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -11,6 +11,8 @@
 #include "platform/Platform.h"
 
 class QComboBox;
+class QFont;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Step i: its number every five steps, limit and setting, the insert and delete buttons.
+    void addStepRow(QGridLayout* grid, int i, const QFont& fixed);
     Language lang() const;
     void applyLanguage();
     void showRows();

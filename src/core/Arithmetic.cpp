@@ -1,8 +1,5 @@
 #include "core/Arithmetic.h"
 
-#include <cmath>
-#include <limits>
-
 namespace qem {
 
 ArithmeticError::ArithmeticError(ArithmeticFault fault)
@@ -29,43 +26,6 @@ std::string ArithmeticFailureMessage(const ArithmeticError& e, Language lang) {
     return "Fehler " + e.description(lang);
 }
 
-double Div(double a, double b) {
-    if (b == 0) throw ArithmeticError(ArithmeticFault::DivisionByZero);
-    return Finite(a / b);
-}
-
-double Pow(double base, double exponent) {
-    if (base < 0 && exponent != std::floor(exponent)) throw ArithmeticError(ArithmeticFault::InvalidArgument);
-    if (base == 0 && exponent < 0) throw ArithmeticError(ArithmeticFault::DivisionByZero);
-    return Finite(std::pow(base, exponent));
-}
-
-double Log(double x) {
-    if (!(x > 0)) throw ArithmeticError(ArithmeticFault::InvalidArgument);
-    return std::log(x);
-}
-
-double Sqrt(double x) {
-    if (x < 0 || std::isnan(x)) throw ArithmeticError(ArithmeticFault::InvalidArgument);
-    return std::sqrt(x);
-}
-
-double Finite(double x) {
-    if (std::isnan(x)) throw ArithmeticError(ArithmeticFault::InvalidArgument);
-    if (std::isinf(x)) throw ArithmeticError(ArithmeticFault::Overflow);
-    return x;
-}
-
-float ToSingle(double x) {
-    Finite(x);
-    if (std::fabs(x) > std::numeric_limits<float>::max()) throw ArithmeticError(ArithmeticFault::Overflow);
-    return static_cast<float>(x);
-}
-
-int16_t AddInt16(int16_t a, long b) {
-    const long r = static_cast<long>(a) + b;
-    if (r > 32767 || r < -32768) throw ArithmeticError(ArithmeticFault::Overflow);
-    return static_cast<int16_t>(r);
-}
+void ThrowArithmetic(ArithmeticFault fault) { throw ArithmeticError(fault); }
 
 }  // namespace qem

@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "core/PlainDecimal.h"
 #include "core/FormatAppend.h"
 
 #include <algorithm>
@@ -301,6 +302,11 @@ std::string FormatFixed(float value, int w, int d, int* decimalsUsed) {
 }
 
 NumberRead ReadDecimal(std::string_view t, double& value) {
+    // The common plain form first: it is valid as it stands.
+    if (PlainDecimal plain; ReadPlainDecimal(t, 15, plain)) {
+        value = PlainDecimalAsDouble(plain);
+        return NumberRead::Ok;
+    }
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t digits = 0;

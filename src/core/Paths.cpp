@@ -40,4 +40,9 @@ std::string FileNameOfPath(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string WithPdfEnding(std::string path) {
+    if (!EndsWithNoCase(path, ".pdf")) path += ".pdf";
+    return path;
+}
+
 }  // namespace qem

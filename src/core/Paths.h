@@ -23,6 +23,9 @@ std::string DialogPath(const std::string& settingFolder, const std::string& fall
 // The path up to and including its last "/", "\" or ":"; empty when there is none.
 std::string FolderOfPath(const std::string& path);
 
+// The chosen path, with ".pdf" added when it has no such ending (any case).
+std::string WithPdfEnding(std::string path);
+
 // The file name after the last "/" or "\" (the whole path when there is none).
 std::string FileNameOfPath(const std::string& path);
 

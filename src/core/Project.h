@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Session.h"
+
 namespace qem {
 
 using Flag = int16_t;
@@ -350,6 +352,7 @@ struct Workspace {
     std::shared_ptr<ProjectHistory> history = NewProjectHistory();
     RadiatorCatalog catalogB;  // copy source only, never saved with the project
     UserSettings settings;
+    Session session;  // this run's screen state and application hooks
 };
 
 // Copies room `source` onto room `target` (source 0 empties the target); keeps

@@ -36,30 +36,55 @@ MainWindowTexts MainTexts(Language l) {
     return t;
 }
 
-const std::vector<MenuEntry>& MainMenu() {
-    static const std::vector<MenuEntry> menu = {
-        {MenuId::FileMenu, true, false, "&Datei", "&Fichier", "", false},
-        {MenuId::New, false, true, "&Neu", "&Nouveau", "Ctrl+N", false},
-        {MenuId::Open, false, true, "&Oeffnen  QEM...", "&Ouvrir QEM...", "Ctrl+O", false},
-        {MenuId::OpenCatalogueA, false, true, "Oeffnen HK-&Katalog A...", "Ouvrir catalogue CC &A...", "", false},
-        {MenuId::OpenCatalogueB, false, true, "Oeffnen HK-Katalog B...", "Ouvrir catalogue CC &B...", "", false},
-        {MenuId::OpenValve, false, true, "Oeffnen &Voreinstellorgan...", "Ouvrir valve pré&réglage...", "", false},
-        {MenuId::Import, false, true, "Oeffnen &Kilno...", "Ouvrir &Kilno...", "", true},
-        {MenuId::Save, false, true, "&Speichern", "Enregi&strer", "Ctrl+S", false},
-        {MenuId::SaveAs, false, true, "Speichern &unter...", "Enregistrer so&us...", "", true},
-        {MenuId::Print, false, true, "&Drucken...", "Im&primer...", "Ctrl+P", true},
-        {MenuId::Exit, false, true, "&Beenden", "F&ermer", "Ctrl+B", false},
-        {MenuId::Object, false, false, "&Objekt", "&Objet", "", false},
-        {MenuId::Basics, false, false, "&Grundlagen", "&Bases", "", false},
-        {MenuId::Comparison, false, false, "&Vergleich HL", "Comparaison &HL", "", false},
-        {MenuId::Rooms, false, false, "&Räume", "&Locaux", "", false},
-        {MenuId::Building, false, false, "Ge&bäude", "Bâ&timent", "", false},
-        {MenuId::ConfigureMenu, true, false, "&Konfigurieren", "&Configurer", "", false},
-        {MenuId::ProgramUse, false, true, "&Programmbenutzung", "&Utilisation logiciel", "", false},
-        {MenuId::Radiators, false, true, "&Heizkörper", "&Corps de chauffe", "", false},
-        {MenuId::Valve, false, true, "&Voreinstellorgan", "Valve pré&réglage", "", false},
-        {MenuId::Manual, false, false, "&Handbuch...", "&Manuel...", "", false},
+const std::vector<ActionEntry>& ActionTable() {
+    using P = ActionPlace;
+    using S = ScreenId;
+    static const std::vector<ActionEntry> table = {
+        {MenuId::FileMenu, P::Menu, "&Datei", "&Fichier", ""},
+        {MenuId::New, P::InMenu, "&Neu", "&Nouveau", "Ctrl+N"},
+        {MenuId::Open, P::InMenu, "&Oeffnen  QEM...", "&Ouvrir QEM...", "Ctrl+O"},
+        {MenuId::OpenCatalogueA, P::InMenu, "Oeffnen HK-&Katalog A...", "Ouvrir catalogue CC &A...", ""},
+        {MenuId::OpenCatalogueB, P::InMenu, "Oeffnen HK-Katalog B...", "Ouvrir catalogue CC &B...", ""},
+        {MenuId::OpenValve, P::InMenu, "Oeffnen &Voreinstellorgan...", "Ouvrir valve pré&réglage...", ""},
+        {MenuId::Import, P::InMenu, "Oeffnen &Kilno...", "Ouvrir &Kilno...", "", true},
+        {MenuId::Save, P::InMenu, "&Speichern", "Enregi&strer", "Ctrl+S"},
+        {MenuId::SaveAs, P::InMenu, "Speichern &unter...", "Enregistrer so&us...", "", true},
+        // The printer is chosen before the print window opens.
+        {MenuId::Print, P::InMenu, "&Drucken...", "Im&primer...", "Ctrl+P", true, S::Reports},
+        // The screen keys of the history, where a user looks for them; the keys stay with the screen keys below.
+        {MenuId::Undo, P::InMenu, "&Rückgängig", "Annu&ler", ""},
+        {MenuId::Redo, P::InMenu, "&Wiederholen", "Ré&tablir", ""},
+        {MenuId::Exit, P::InMenu, "&Beenden", "F&ermer", "Ctrl+B"},
+        {MenuId::Object, P::MenuBar, "&Objekt", "&Objet", "", false, S::ObjectTexts},
+        {MenuId::Basics, P::MenuBar, "&Grundlagen", "&Bases", "", false, S::Basics},
+        {MenuId::Comparison, P::MenuBar, "&Vergleich HL", "Comparaison &HL", "", false, S::Comparison},
+        {MenuId::Rooms, P::MenuBar, "&Räume", "&Locaux", "", false, S::RoomEditor},
+        {MenuId::Building, P::MenuBar, "Ge&bäude", "Bâ&timent", "", false, S::Building},
+        {MenuId::ConfigureMenu, P::Menu, "&Konfigurieren", "&Configurer", ""},
+        {MenuId::ProgramUse, P::InMenu, "&Programmbenutzung", "&Utilisation logiciel", "", false, S::Settings},
+        {MenuId::Radiators, P::InMenu, "&Heizkörper", "&Corps de chauffe", "", false, S::CatalogueEditor},
+        {MenuId::Valve, P::InMenu, "&Voreinstellorgan", "Valve pré&réglage", "", false, S::ValveEditor},
+        {MenuId::Manual, P::MenuBar, "&Handbuch...", "&Manuel...", ""},
+        {MenuId::Help, P::ScreenKey, "", "", "F1"},
+        {MenuId::Pick, P::ScreenKey, "", "", "F2"},
+        {MenuId::Trace, P::ScreenKey, "", "", "F3"},
+        {MenuId::Close, P::ScreenKey, "", "", "Esc"},
+        {MenuId::Undo, P::ScreenKey, "", "", "Ctrl+Z"},
+        {MenuId::Redo, P::ScreenKey, "", "", "Ctrl+Y; Ctrl+Shift+Z"},
     };
+    return table;
+}
+
+const std::vector<MenuEntry>& MainMenu() {
+    static const std::vector<MenuEntry> menu = [] {
+        std::vector<MenuEntry> m;
+        for (const ActionEntry& a : ActionTable()) {
+            if (a.place == ActionPlace::ScreenKey) continue;
+            m.push_back({a.id, a.place == ActionPlace::Menu, a.place == ActionPlace::InMenu, a.de, a.fr,
+                         a.shortcut, a.separatorAfter, a.opens});
+        }
+        return m;
+    }();
     return menu;
 }
 
@@ -67,6 +92,20 @@ std::string_view MenuCaption(MenuId id, Language lang) {
     for (const MenuEntry& e : MainMenu())
         if (e.id == id) return Tr(lang, e.de, e.fr);
     return {};
+}
+
+std::vector<ActionEntry> ScreenKeys() {
+    std::vector<ActionEntry> keys;
+    for (const ActionEntry& a : ActionTable())
+        if (a.place == ActionPlace::ScreenKey) keys.push_back(a);
+    return keys;
+}
+
+ScreenId ScreenOfEntry(MenuId id, const Project& p, bool overviewAvailable) {
+    if (id == MenuId::Rooms && overviewAvailable && RoomsMenuOpensOverview(p)) return ScreenId::RoomOverview;
+    for (const ActionEntry& a : ActionTable())
+        if (a.id == id) return a.opens;
+    return ScreenId::None;
 }
 
 bool RoomsMenuOpensOverview(const Project& p) {
@@ -236,9 +275,23 @@ Question NoPrinterQuestion(Language l) {
     return q;
 }
 
+Question LosingCharactersQuestion(Language l, const std::string& named) {
+    Question q;
+    q.title = std::string(versionLine) + S(Tr(l, "      Speichern", "      Enregistrer"));
+    q.text = named + "\n\n" + S(Tr(l, "Trotzdem speichern?", "Enregistrer quand même?"));
+    q.buttons = Buttons::YesNo;
+    q.defaultAnswer = Answer::No;
+    q.icon = Icon::Question;
+    return q;
+}
+
 DialogTexts PdfDialogTexts(Language l) {
-    return {std::string(versionLine) + S(Tr(l, "      Speichern unter", "      Enregistrer sous")),
+    return {std::string(versionLine) + S(Tr(l, "      Als PDF-Datei speichern", "      Enregistrer comme fichier PDF")),
             S(Tr(l, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf")), "qem.pdf"};
+}
+
+std::string PdfWriteFailure(Language l, const std::string& path, const std::string& description) {
+    return std::string(Tr(l, "Fehler beim Speichern von ", "Erreur d'enregistrement de ")) + path + ": " + description;
 }
 
 }  // namespace qem

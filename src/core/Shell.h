@@ -29,12 +29,38 @@ struct MainWindowTexts {
 };
 MainWindowTexts MainTexts(Language lang);
 
+// Every action of the program: the menu bar's entries and the keys every
+// screen understands. One table holds them (ActionTable()); the main window
+// builds its menus from it and each screen's frame reads its keys from it, so
+// a new screen or key is one entry here.
 enum class MenuId {
     FileMenu, New, Open, OpenCatalogueA, OpenCatalogueB, OpenValve, Import, Save, SaveAs, Print, Exit,
     Object, Basics, Comparison, Rooms, Building,
     ConfigureMenu, ProgramUse, Radiators, Valve,
     Manual,
+    // Screen keys.
+    Help, Pick, Trace, Close, Undo, Redo,
 };
+
+enum class ActionPlace {
+    Menu,       // a menu of the menu bar; the entries that follow belong to it
+    InMenu,     // an entry of the menu before it
+    MenuBar,    // an entry directly on the menu bar
+    ScreenKey,  // a key of every screen, handled by its frame
+};
+
+struct ActionEntry {
+    MenuId id;
+    ActionPlace place;
+    std::string_view de, fr;   // "&" marks the access key; empty for keys
+    std::string_view shortcut; // "Ctrl+N", "F1", "Ctrl+Y; Ctrl+Shift+Z" (alternatives) or empty
+    bool separatorAfter = false;
+    // The screen the entry opens; None when it runs its own handler.
+    ScreenId opens = ScreenId::None;
+};
+
+// All actions in display order: the menu bar, then the screen keys.
+const std::vector<ActionEntry>& ActionTable();
 
 struct MenuEntry {
     MenuId id;
@@ -44,11 +70,19 @@ struct MenuEntry {
     std::string_view de, fr;   // "&" marks the access key
     std::string_view shortcut; // "Ctrl+N" or empty
     bool separatorAfter;
+    ScreenId opens;
 };
 
 // The menu bar in display order.
 const std::vector<MenuEntry>& MainMenu();
 std::string_view MenuCaption(MenuId id, Language lang);
+// The screen keys: F1 help, F2 the picker of the field, F3 the calculation
+// trace, Escape closes, the undo and redo keys.
+std::vector<ActionEntry> ScreenKeys();
+
+// The screen a menu entry opens: its table entry, except that the rooms entry
+// opens the room overview when some room carries a load and the overview exists.
+ScreenId ScreenOfEntry(MenuId id, const Project& p, bool overviewAvailable);
 
 // The rooms entry opens the room overview when some room has an imported heat
 // load or a supply value, otherwise the room editor.
@@ -79,6 +113,9 @@ Question OpenProjectQuestion(Language lang, const std::string& projectName);
 Question ExitQuestion(Language lang, bool unsavedChanges);
 // Printing with no printer set up: save the pages as a PDF file instead?
 Question NoPrinterQuestion(Language lang);
+// Saving a project some of whose texts Windows-1252 cannot hold (`named` says
+// which): save anyway? No is preselected.
+Question LosingCharactersQuestion(Language lang, const std::string& named);
 
 // The rooms whose groups in use name a type of catalogue A: loading another
 // catalogue would give them whatever radiator stands in that row there.
@@ -123,7 +160,9 @@ struct DialogTexts {
 DialogTexts OpenDialogTexts(OpenKind kind, Language lang);
 DialogTexts SaveAsDialogTexts(Language lang);
 DialogTexts ManualDialogTexts(Language lang);
-// The save dialog of a print that goes to a PDF file.
+// The save dialog of a PDF file, of reports and help alike.
 DialogTexts PdfDialogTexts(Language lang);
+// A PDF file that could not be written: the path and the system's description.
+std::string PdfWriteFailure(Language lang, const std::string& path, const std::string& description);
 
 }  // namespace qem

@@ -1,34 +1,68 @@
 #include "engine/FloorModel.h"
 
+#include <array>
+
 #include "core/Arithmetic.h"
+#include "engine/FormedOnce.h"
 
 namespace qem {
 
 namespace {
 constexpr double kSurface = 1 / 10.8;  // W/m²K of the heat transfer at the floor surface, inverted
+
+// Pipe wall against the reference pipe (0.35 W/mK, 2 mm wall): the basics'
+// pipe alone decides it.
+double PipeTerm(const Basics& b) {
+    thread_local constinit FormedOnce<double, 3> kept;
+    return kept.get({InputBits(b.LamR), InputBits(b.De), InputBits(b.Di)}, [&] {
+        return Div(0.5, b.LamR) * Log(Div(b.De, b.Di)) - (0.5 / 0.35) * Log(Div(b.De, b.De - 4.0));
+    });
 }
+// Everything of the characteristic but the temperature difference.
+struct PofbFactors {
+    float T = 0, aB = 0, aT = 0, mT = 0, aU = 0, mU = 0, aD = 0, mD = 0;
+    double factors = 0;
+    float B = 0;
+};
+
+PofbFactors FormFactors(const Basics& b, int16_t W, float R) {
+    PofbFactors f;
+    f.T = W < 376 ? ToSingle(W / 1000.0) : 0.375f;
+    const float T = f.T;
+    f.aB = b.LamU != 0 ? ToSingle(Div(kSurface + 0.045, kSurface + Div(0.045, b.LamU) + R)) : 0.0f;
+    f.aT = ToSingle(1.23 - 0.34 * Pow(R, 2.0 / 3.0));
+    f.mT = ToSingle(1 - T / 0.075);
+    f.aU = ToSingle(1 + Div(0.075 - 0.12 * T, 1 + 6.0 * R));
+    f.mU = ToSingle(100 * (0.045 - b.Su / 1000.0));
+    f.aD = ToSingle(1 + 0.115 * Pow(T, 2.0 / 3.0) * (1 - 1.6 * R));
+    f.mD = ToSingle(250 * (b.De / 1000.0 - 0.02));
+    f.factors = f.aB * Pow(f.aT, f.mT) * Pow(f.aU, f.mU) * Pow(f.aD, f.mD);
+    if (!(b.LamR == 0 || b.Di == 0 || b.De <= 4)) {
+        const double pipe = PipeTerm(b);
+        f.B = ToSingle(Div(1.0, 1 / 6.7 + (1.1 / 3.14159) * f.factors * T * pipe));
+    }
+    return f;
+}
+
+// The factors depend on the spacing, the covering and the basics' pipe and
+// screed, not on the temperature difference: a room asks for the same few
+// spacings and coverings in every circuit, so each combination is formed once.
+PofbFactors FactorsOf(const Basics& b, int16_t W, float R) {
+    thread_local constinit std::array<FormedOnce<PofbFactors, 7>, 16> kept;
+    const uint32_t w = InputBits(W), r = InputBits(R);
+    FormedOnce<PofbFactors, 7>& slot = kept[((w * 31u + r) * 2654435761u) >> 28];
+    return slot.get({w, r, InputBits(b.LamU), InputBits(b.Su), InputBits(b.De), InputBits(b.Di), InputBits(b.LamR)},
+                    [&] { return FormFactors(b, W, R); });
+}
+
+}  // namespace
 
 float POFB(const Basics& b, int16_t& W, float dT, float R, PofbTerms* terms) {
     if (W < 0) W = 0;
-    const float T = W < 376 ? ToSingle(W / 1000.0) : 0.375f;
-    const float aB = b.LamU != 0 ? ToSingle(Div(kSurface + 0.045, kSurface + Div(0.045, b.LamU) + R)) : 0.0f;
-    const float aT = ToSingle(1.23 - 0.34 * Pow(R, 2.0 / 3.0));
-    const float mT = ToSingle(1 - T / 0.075);
-    const float aU = ToSingle(1 + Div(0.075 - 0.12 * T, 1 + 6.0 * R));
-    const float mU = ToSingle(100 * (0.045 - b.Su / 1000.0));
-    const float aD = ToSingle(1 + 0.115 * Pow(T, 2.0 / 3.0) * (1 - 1.6 * R));
-    const float mD = ToSingle(250 * (b.De / 1000.0 - 0.02));
-    const double factors = aB * Pow(aT, mT) * Pow(aU, mU) * Pow(aD, mD);
-    float B = 0;
-    if (!(b.LamR == 0 || b.Di == 0 || b.De <= 4)) {
-        // Pipe wall against the reference pipe (0.35 W/mK, 2 mm wall).
-        const double pipe =
-            Div(0.5, b.LamR) * Log(Div(b.De, b.Di)) - (0.5 / 0.35) * Log(Div(b.De, b.De - 4.0));
-        B = ToSingle(Div(1.0, 1 / 6.7 + (1.1 / 3.14159) * factors * T * pipe));
-    }
-    float q = ToSingle(B * factors * dT);
+    const PofbFactors f = FactorsOf(b, W, R);
+    float q = ToSingle(f.B * f.factors * dT);
     if (W > 375) q = ToSingle(q * 375.0 / W);
-    if (terms) *terms = {T, aB, aT, mT, aU, mU, aD, mD, B, q};
+    if (terms) *terms = {f.T, f.aB, f.aT, f.mT, f.aU, f.mU, f.aD, f.mD, f.B, q};
     return q;
 }
 

@@ -16,8 +16,9 @@ float MassFlow(double Qw, double c, double Tv, double Tr, bool carries) {
 float FrictionFactor(double Re, double k, double Di) {
     const double ReC = Re < 2320 ? 2320 : Re;
     float lambda = 0.03f;
+    const double roughness = Div(k, Di) / 3.71;
     for (int i = 0; i < 6; ++i) {
-        const double arg = Div(k, Di) / 3.71 + Div(2.51, ReC * Sqrt(lambda));
+        const double arg = roughness + Div(2.51, ReC * Sqrt(lambda));
         const double d = -2 * Log(arg) / std::log(10.0);
         lambda = ToSingle(Div(1.0, d * d));
     }

@@ -1,10 +1,12 @@
 #include "engine/Radiators.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "core/Arithmetic.h"
 #include "core/Format.h"
+#include "engine/FormedOnce.h"
 
 namespace qem {
 
@@ -14,9 +16,23 @@ const RadiatorType& TypeOf(const RadiatorCatalog& cat, int Ra) {
     return cat.type[Ra];
 }
 
-float AltitudeFactor(int16_t h, int16_t s) {
+namespace {
+
+float FormAltitudeFactor(int16_t h, int16_t s) {
     const float sR = ToSingle(s / 100.0);
     return ToSingle(Div(1.0, sR + (1 - static_cast<double>(sR)) * Pow(0.888, -0.55 * h / 1000.0)));
+}
+
+// The exponent of the output reduction at low mass flow, from the type's minimum.
+double FormFlowExponent(float minR) { return Div(std::log(0.05), Log(1 - static_cast<double>(minR))); }
+
+}  // namespace
+
+float AltitudeFactor(int16_t h, int16_t s) {
+    // A catalogue has a few radiative shares; each keeps its factor.
+    thread_local constinit std::array<FormedOnce<float, 2>, 8> kept;
+    return kept[static_cast<uint16_t>(s) % kept.size()].get({InputBits(h), InputBits(s)},
+                                                           [&] { return FormAltitudeFactor(h, s); });
 }
 
 float UnitOutput(const RadiatorType& t, int16_t h, int16_t fv, double Tv, double Tr, double dT,
@@ -28,8 +44,12 @@ float UnitOutput(const RadiatorType& t, int16_t h, int16_t fv, double Tv, double
     const double rated = Pow(dT / 49.833, nR);
     const float mRel = Tv != Tr ? ToSingle(fH * (fv / 100.0) * rated * 10.0 / (Tv - Tr)) : 1.0f;
     float fm = 1;
-    if (mRel < 1)  // -5 % at mRel = minR
-        fm = ToSingle(1 - Pow(1 - static_cast<double>(mRel), Div(std::log(0.05), Log(1 - static_cast<double>(minR)))));
+    if (mRel < 1) {  // -5 % at mRel = minR
+        thread_local constinit std::array<FormedOnce<double, 1>, 8> kept;
+        const double exponent = kept[static_cast<uint16_t>(t.min) % kept.size()].get(
+            {InputBits(minR)}, [&] { return FormFlowExponent(minR); });
+        fm = ToSingle(1 - Pow(1 - static_cast<double>(mRel), exponent));
+    }
     if (terms) *terms = {nR, minR, fH, mRel, fm};
     return ToSingle(fH * (fv / 100.0) * fm * t.Qs * rated);
 }

@@ -3,7 +3,7 @@
 #include "core/Arithmetic.h"
 #include "core/Text.h"
 #include "files/FieldLines.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 
 namespace qem {
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/Format.h"
+#include "core/PlainDecimal.h"
 #include "core/Text.h"
 
 namespace qem::files {
@@ -125,6 +126,7 @@ float FieldSingle(double value, std::string_view text) {
     // Straight from the text to float where possible: no double rounding.
     std::string_view t = TrimBlanks(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (PlainDecimal plain; ReadPlainDecimal(t, 7, plain)) return PlainDecimalAsFloat(plain);
     float f = 0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), f);
     if (res.ec == std::errc() && res.ptr == t.data() + t.size()) return f;
@@ -213,6 +215,8 @@ double FieldReader::Number() {
 float FieldReader::Single() {
     bool quoted = false;
     std::string_view t = Field(quoted);
+    // A plain decimal of up to seven digits is a valid number that fits a single.
+    if (PlainDecimal plain; ReadPlainDecimal(TrimBlanks(t), 7, plain)) return PlainDecimalAsFloat(plain);
     return FieldSingle(FieldNumber(t), t);
 }
 
@@ -229,16 +233,22 @@ void FieldReader::Skip(int n) {
 
 namespace {
 
-std::string FileText(std::string_view utf8, bool quotedField) {
+std::string FileText(std::string_view utf8, bool quotedField, bool* lossy) {
     std::string t(utf8);
     for (char& c : t) {
         if (c == '\r' || c == '\n') c = ' ';
         if (quotedField && c == '"') c = '\'';
     }
-    return Utf8ToCp1252(t);
+    return Utf8ToCp1252(t, lossy);
 }
 
 }  // namespace
+
+void FieldWriter::Append(std::string_view utf8, bool quotedField) {
+    bool lossy = false;
+    bytes_ += FileText(utf8, quotedField, &lossy);
+    if (lossy && losses_) losses_->push_back(place_);
+}
 
 void FieldWriter::Separator() {
     if (lineOpen_) bytes_ += ',';
@@ -247,7 +257,7 @@ void FieldWriter::Separator() {
 
 FieldWriter& FieldWriter::Line(std::string_view utf8) {
     if (lineOpen_) End();
-    bytes_ += FileText(utf8, false);
+    Append(utf8, false);
     bytes_ += "\r\n";
     return *this;
 }
@@ -255,7 +265,7 @@ FieldWriter& FieldWriter::Line(std::string_view utf8) {
 FieldWriter& FieldWriter::Text(std::string_view utf8) {
     Separator();
     bytes_ += '"';
-    bytes_ += FileText(utf8, true);
+    Append(utf8, true);
     bytes_ += '"';
     return *this;
 }

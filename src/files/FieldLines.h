@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Project.h"
 
@@ -92,8 +93,24 @@ int16_t FieldInt(double value);
 // ("?" for what it cannot hold). A line break inside a text would shift every
 // following line of the file, so it is written as a blank; a double quote
 // cannot stand in a quoted field and is written as "'".
+// Where a written text comes from, named when it loses characters.
+struct TextPlace {
+    const char* german = "";
+    const char* french = "";
+    int room = 0;   // 0: no room's text
+    int index = 0;  // line, zone or type number; 0 when none
+};
+
 class FieldWriter {
 public:
+    // Texts written from now on that Windows-1252 cannot hold are noted in
+    // `into`, each with the place last given to At.
+    void TrackLosses(std::vector<TextPlace>* into) { losses_ = into; }
+    FieldWriter& At(const TextPlace& place) {
+        place_ = place;
+        return *this;
+    }
+
     FieldWriter& Line(std::string_view utf8);  // a whole text line
     FieldWriter& Text(std::string_view utf8);  // quoted field
     FieldWriter& Single(float value);
@@ -107,8 +124,11 @@ public:
 
 private:
     void Separator();
+    void Append(std::string_view utf8, bool quotedField);
     std::string bytes_;
     bool lineOpen_ = false;
+    std::vector<TextPlace>* losses_ = nullptr;
+    TextPlace place_;
 };
 
 // One catalogue type as the project file and the catalogue file both hold it:

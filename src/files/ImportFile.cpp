@@ -4,7 +4,7 @@
 
 #include "core/Paths.h"
 #include "files/FieldLines.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "files/ProjectFile.h"
 
 namespace qem {
@@ -33,22 +33,8 @@ bool IsSectionCEnd(std::string_view line) {
     return line == "===";
 }
 
-void ReadImport(FieldReader& in, Project& p, ImportReadInfo& info) {
-    HeatLoadImport& im = p.import;
-    const int v = FormatVersionOf(in.RawLine());
-    info.version = v;
-    in.SkipLines(4);
-
-    const int endCode = v < 52 ? 999 : 9999;
-    for (int i = 0; i < kSectionALines; ++i)
-        if (LineCode(in.RawLine()) == endCode) break;
-    in.SkipLines(2);
-
-    for (std::string& l : im.objectLines) l = in.Line();
-    im.h = in.Single();
-    in.Skip(7);
-    in.SkipLines(3);
-
+// Section B: the constructions, up to a negative index.
+void ReadConstructions(FieldReader& in, HeatLoadImport& im) {
     for (;;) {
         const int c = in.Int();
         if (c < 0) break;
@@ -69,21 +55,10 @@ void ReadImport(FieldReader& in, Project& p, ImportReadInfo& info) {
         in.SkipLines(1);
         in.SkipLines(std::max<int>(k.nLayers, 0));
     }
-    in.SkipLines(2);
+}
 
-    for (int i = 0; i < kSectionCLines; ++i)
-        if (IsSectionCEnd(in.RawLine())) break;
-    in.SkipLines(5);
-    in.Skip(2);
-    im.Te = in.Single();
-    in.Skip(5);
-    in.SkipLines(4);
-    in.Skip(1);
-    im.Tg = in.Int();
-    in.Skip(6);
-    in.SkipLines(2);
-
-    // Counts below the first index mean none; beyond the table the next one has no record to go to.
+// Counts below the first index mean none; beyond the table the next one has no record to go to.
+void ReadZones(FieldReader& in, HeatLoadImport& im) {
     im.zoneCount = in.Int();
     const int zones = std::min<int>(im.zoneCount, kMaxImportedZone);
     for (int z = 1; z <= zones; ++z) {
@@ -95,8 +70,25 @@ void ReadImport(FieldReader& in, Project& p, ImportReadInfo& info) {
         in.SkipLines(2);
     }
     if (im.zoneCount > kMaxImportedZone) throw ReadError(files::ReadFault::IndexRange);
-    in.SkipLines(2);
+}
 
+void ReadElement(FieldReader& in, ImportedElement& el) {
+    el.kind = in.Int();
+    el.constr = in.Int();
+    el.len = in.Single();
+    el.wid = in.Single();
+    el.count = in.Int();
+    el.deduct = in.Single();
+    in.Skip(2);
+    in.Skip(1);
+    el.Tadj = in.Int();
+    in.Skip(1);
+    in.Single();
+    in.Skip(4);
+}
+
+// The rooms up to a negative index or the end of the file.
+void ReadRooms(FieldReader& in, Project& p, ImportReadInfo& info) {
     while (!in.OnlyBlankRemains()) {
         const int k = in.Int();
         if (k < 0) break;
@@ -118,23 +110,45 @@ void ReadImport(FieldReader& in, Project& p, ImportReadInfo& info) {
         in.SkipLines(1);
         rm.nElem = in.Int();
         const int lastElement = std::min<int>(rm.nElem, kMaxElement);
-        for (int e = 0; e <= lastElement; ++e) {
-            ImportedElement& el = rm.elements[e];
-            el.kind = in.Int();
-            el.constr = in.Int();
-            el.len = in.Single();
-            el.wid = in.Single();
-            el.count = in.Int();
-            el.deduct = in.Single();
-            in.Skip(2);
-            in.Skip(1);
-            el.Tadj = in.Int();
-            in.Skip(1);
-            in.Single();
-            in.Skip(4);
-        }
+        for (int e = 0; e <= lastElement; ++e) ReadElement(in, rm.elements[e]);
         if (rm.nElem > kMaxElement) throw ReadError(files::ReadFault::IndexRange);
     }
+}
+
+void ReadImport(FieldReader& in, Project& p, ImportReadInfo& info) {
+    HeatLoadImport& im = p.import;
+    const int v = FormatVersionOf(in.RawLine());
+    info.version = v;
+    in.SkipLines(4);
+
+    const int endCode = v < 52 ? 999 : 9999;
+    for (int i = 0; i < kSectionALines; ++i)
+        if (LineCode(in.RawLine()) == endCode) break;
+    in.SkipLines(2);
+
+    for (std::string& l : im.objectLines) l = in.Line();
+    im.h = in.Single();
+    in.Skip(7);
+    in.SkipLines(3);
+
+    ReadConstructions(in, im);
+    in.SkipLines(2);
+
+    for (int i = 0; i < kSectionCLines; ++i)
+        if (IsSectionCEnd(in.RawLine())) break;
+    in.SkipLines(5);
+    in.Skip(2);
+    im.Te = in.Single();
+    in.Skip(5);
+    in.SkipLines(4);
+    in.Skip(1);
+    im.Tg = in.Int();
+    in.Skip(6);
+    in.SkipLines(2);
+
+    ReadZones(in, im);
+    in.SkipLines(2);
+    ReadRooms(in, p, info);
 }
 
 }  // namespace

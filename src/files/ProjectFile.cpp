@@ -11,7 +11,7 @@
 #include "core/Text.h"
 #include "engine/Presetting.h"
 #include "files/FieldLines.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "files/SaveBytes.h"
 
 namespace qem {
@@ -22,6 +22,7 @@ using files::FieldReader;
 using files::FieldWriter;
 using files::ReadError;
 using files::ReadFault;
+using files::TextPlace;
 
 constexpr int kEndMark = 9999;
 
@@ -340,6 +341,23 @@ std::string PresettingText(const Project& p, int R, int g) {
     }
 }
 
+// Places of the texts a user types, named when a text loses characters.
+constexpr TextPlace kRoomName{"Bezeichnung", "Désignation"};
+constexpr TextPlace kRoomRemark{"Bemerkung", "Remarque"};
+constexpr TextPlace kDistributorName{"Verteiler", "Distributeur"};
+constexpr TextPlace kPresetting{"Voreinstellung", "Préréglage"};
+constexpr TextPlace kCatalogue{"Heizkörperkatalog", "Catalogue des corps de chauffe"};
+constexpr TextPlace kCatalogueType{"Heizkörperkatalog, Typ", "Catalogue des corps de chauffe, type"};
+constexpr TextPlace kValve{"Voreinstellorgan", "Organe de préréglage"};
+constexpr TextPlace kObjectLine{"Objekt, Zeile", "Objet, ligne"};
+constexpr TextPlace kZone{"Zonentabelle, Zeile", "Tableau des zones, ligne"};
+
+TextPlace In(TextPlace place, int room, int index = 0) {
+    place.room = room;
+    place.index = index;
+    return place;
+}
+
 void WriteGroup(FieldWriter& out, const CircuitGroup& g, const std::string& presetting) {
     out.Int(g.Ci).Single(g.Tv).Single(g.Tr).Int(g.Lal).Int(g.Lt).Single(g.mdot).Single(g.dpo).Int(g.TFiz);
     out.End();
@@ -353,7 +371,7 @@ void WriteGroup(FieldWriter& out, const CircuitGroup& g, const std::string& pres
 void WriteRoom(FieldWriter& out, const Project& p, int R) {
     const Room& rm = p.room[R];
     out.Int(R).End();
-    out.Line(rm.Rbez);
+    out.At(In(kRoomName, R)).Line(rm.Rbez);
     out.Bool(rm.calcOk).End();
     out.Int(rm.Ti).Single(rm.Qhl).Single(rm.RB).Int(rm.Wiz).Int(rm.Wrz).Int(rm.ZoneIdx).Zeros(2).End();
     out.Single(rm.Qar).Single(rm.Qd).Single(rm.Ltl).Single(rm.Ru).Int(rm.Tu).Int(rm.DisNo).Single(rm.kvs3);
@@ -361,9 +379,10 @@ void WriteRoom(FieldWriter& out, const Project& p, int R) {
     out.Int(rm.QraShare).Single(rm.AFtot).Single(rm.Qu).Single(rm.Qnet).Single(rm.Qsup).Single(rm.Qtl);
     out.Zeros(2).End();
     const int groups = GroupsInUse(rm);
+    out.At(In(kPresetting, R));
     for (int j = 0; j < groups; ++j) WriteGroup(out, rm.group[j], PresettingText(p, R, j));
-    out.Line(rm.BemR);
-    out.Line(rm.Dis);
+    out.At(In(kRoomRemark, R)).Line(rm.BemR);
+    out.At(In(kDistributorName, R)).Line(rm.Dis);
     out.Line("");
     out.Line("");
 }
@@ -371,21 +390,21 @@ void WriteRoom(FieldWriter& out, const Project& p, int R) {
 void WriteCatalogueSection(FieldWriter& out, const RadiatorCatalog& cat) {
     out.Line("");
     out.Line("HK-KATALOG");
-    out.Line(cat.fabrikat);
+    out.At(kCatalogue).Line(cat.fabrikat);
     out.Line("");
     for (const char* h : kCatalogueHeader) out.Text(h);
     out.End();
     for (const char* u : kCatalogueUnits) out.Text(u);
     out.End();
     for (int ra = 1; ra <= kMaxType; ++ra)
-        if (cat.typeInUse(ra)) WriteTypeRecord(out, ra, cat.type[ra]);
+        if (cat.typeInUse(ra)) WriteTypeRecord(out.At(In(kCatalogueType, 0, ra)), ra, cat.type[ra]);
     out.Int(kEndMark).End();
 }
 
 void WriteValveSection(FieldWriter& out, const PresettingValve& valve) {
     out.Line("");
     out.Line("VE-VENTIL");
-    out.Line(valve.fabrikat);
+    out.At(kValve).Line(valve.fabrikat);
     out.Line("");
     out.Single(valve.kvs).Int(valve.byMassFlow).End();
     out.Text("bis kv[m3/h] bzw. m'[kg/h]").Text("Voreinstellung").End();
@@ -395,11 +414,12 @@ void WriteValveSection(FieldWriter& out, const PresettingValve& valve) {
 void WriteObjectSection(FieldWriter& out, const ObjectInfo& object) {
     out.Line("");
     out.Line("OBJEKT/GRUNDLAGEN");
-    for (const std::string& l : object.line) out.Line(l);
+    for (std::size_t i = 0; i < object.line.size(); ++i)
+        out.At(In(kObjectLine, 0, static_cast<int>(i) + 1)).Line(object.line[i]);
 }
 
-void WriteZone(FieldWriter& out, const Zone& zn) {
-    out.Line(zn.Zon);
+void WriteZone(FieldWriter& out, const Zone& zn, int z) {
+    out.At(In(kZone, 0, z)).Line(zn.Zon);
     out.Int(zn.R1).Int(zn.R2).Zeros(2).Text(zn.Dis).Zeros(3).End();
     out.Int(zn.Wal_tl).Single(zn.RBal).Single(zn.Ru_al).Single(zn.Fal).Single(zn.qal).Zeros(2);
     out.Single(zn.Qhl_z).End();
@@ -416,7 +436,7 @@ void WriteBasicsSection(FieldWriter& out, const Project& p) {
     for (int i = 0; i < 3; ++i) out.Zeros(8).End();
     const int zoneLast = LastZoneRow(b);
     out.Int(zoneLast).End();
-    for (int z = 0; z <= zoneLast; ++z) WriteZone(out, p.zone[z]);
+    for (int z = 0; z <= zoneLast; ++z) WriteZone(out, p.zone[z], z);
 }
 
 void WriteResultsSection(FieldWriter& out, const Project& p) {
@@ -438,7 +458,7 @@ void WriteResultsSection(FieldWriter& out, const Project& p) {
         const Distributor& d = br.distributor[k];
         if (d.circuits <= 0) continue;
         out.Int(k).Int(d.circuits).Single(d.mdot).Single(d.dpo).Int(d.firstRoom).Int(d.lastRoom).Zeros(2).End();
-        out.Line(d.Dis);
+        out.At(In(kDistributorName, 0, k)).Line(d.Dis);
         out.Line("");
     }
     out.Int(kEndMark).End();
@@ -520,8 +540,11 @@ FileOutcome AutosaveProjectFile(Project& p, const UserSettings& settings, const 
     return WriteProject(p, settings, autosavePath);
 }
 
-std::string ProjectFileBytes(const Project& p, int16_t language) {
+namespace {
+
+std::string ProjectFileBytes(const Project& p, int16_t language, std::vector<TextPlace>* losses) {
     FieldWriter out;
+    out.TrackLosses(losses);
     out.Line(versionLine);
     out.Int(language).End();
     WriteCatalogueSection(out, p.catalogA);
@@ -531,6 +554,42 @@ std::string ProjectFileBytes(const Project& p, int16_t language) {
     WriteResultsSection(out, p);
     WriteRoomsSection(out, p);
     return out.take();
+}
+
+std::string PlaceName(const TextPlace& place, Language lang) {
+    std::string name;
+    if (place.room > 0) name = std::string(Tr(lang, "Raum ", "Local ")) + std::to_string(place.room) + ": ";
+    name += Tr(lang, place.german, place.french);
+    if (place.index > 0) name += " " + std::to_string(place.index);
+    return name;
+}
+
+}  // namespace
+
+std::string ProjectFileBytes(const Project& p, int16_t language) { return ProjectFileBytes(p, language, nullptr); }
+
+std::vector<std::string> TextsLosingCharacters(const Project& p, Language lang) {
+    std::vector<TextPlace> losses;
+    ProjectFileBytes(p, 0, &losses);
+    std::vector<std::string> names;
+    for (const TextPlace& place : losses) {
+        std::string name = PlaceName(place, lang);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::string LosingCharactersText(const std::vector<std::string>& names, Language lang, std::size_t maxNamed) {
+    std::string text(Tr(lang,
+                        "Diese Texte enthalten Zeichen, die eine Projektdatei (Windows-1252) nicht aufnehmen kann; "
+                        "gespeichert würden sie zu \"?\":",
+                        "Ces textes contiennent des caractères qu'un fichier de projet (Windows-1252) ne peut pas "
+                        "contenir ; enregistrés, ils deviendraient \"?\" :"));
+    for (std::size_t i = 0; i < names.size() && i < maxNamed; ++i) text += "\n  " + names[i];
+    if (names.size() > maxNamed)
+        text += "\n  " + std::string(Tr(lang, "und ", "et ")) + std::to_string(names.size() - maxNamed) +
+                std::string(Tr(lang, " weitere", " autres"));
+    return text;
 }
 
 }  // namespace qem

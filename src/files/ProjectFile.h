@@ -3,6 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/Language.h"
 
 #include "core/Project.h"
 #include "files/FileOutcome.h"
@@ -26,6 +29,17 @@ FileOutcome AutosaveProjectFile(Project& p, const UserSettings& settings, const 
 
 // The whole file content as Windows-1252 bytes (the writer's single source).
 std::string ProjectFileBytes(const Project& p, int16_t language);
+
+// The texts of the project that Windows-1252 cannot hold wholly, which a save
+// would write with "?" in place of characters: one name per text, with its
+// room ("Raum 12: Bezeichnung", "Objekt, Zeile 3"), in file order; empty when
+// the project saves without loss.
+std::vector<std::string> TextsLosingCharacters(const Project& p, Language lang);
+
+// Says that the named texts would lose characters, one name a line; past
+// `maxNamed` names, how many more there are.
+std::string LosingCharactersText(const std::vector<std::string>& names, Language lang,
+                                 std::size_t maxNamed = std::string::npos);
 
 // The reading step of OpenProjectFile on the file's bytes, into a project that
 // the caller has cleared: fills what the file holds and converts an older

@@ -1,6 +1,6 @@
 #include "files/SaveBytes.h"
 
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 
 namespace qem {
 

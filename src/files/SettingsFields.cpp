@@ -1,5 +1,6 @@
 #include "files/SettingsFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Format.h"
@@ -27,7 +28,7 @@ constexpr double kPitchPerPoint = 0.6 / 72;
 
 bool PageLeavesRoom(int marginTop, int marginLeft, double pageHeight, double fontSize) {
     const double height = pageHeight < 1 ? 10.9 : pageHeight;
-    const double size = fontSize > 0 ? fontSize : 1;
+    const double size = std::max(fontSize, static_cast<double>(kFontMinSize[0]));
     if (marginTop < 0 || marginLeft < 0) return true;  // nothing is added for them
     if ((marginTop + kHeaderLines + 1) * size > height * 60) return false;
     return marginLeft + kReportColumns <= kWidestPaperInches / (size * kPitchPerPoint);

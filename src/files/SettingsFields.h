@@ -18,10 +18,16 @@ void ApplyMarginText(int16_t& margin, const std::string& text);
 // The page height box: the text as a number, 0 when it is none.
 float PageHeightFromText(const std::string& text);
 
+// The font sizes the settings screen offers: normal font (0), title font (1).
+inline constexpr int kFontMinSize[2] = {7, 8};
+inline constexpr int kFontMaxSize[2] = {12, 14};
+
 // True when a page of `pageHeight` inches (below 1: 10.9) holds the top margin,
 // the page header and one line in the normal font of `fontSize` points, and a
 // report line of 92 columns after the left margin fits the widest paper
-// (17 inches of a fixed-pitch font).
+// (17 inches of a fixed-pitch font). A font smaller than the settings offer
+// (a file edited by hand) counts at the smallest offered size, so that no
+// settings file can make lines (and with them output and memory) unbounded.
 bool PageLeavesRoom(int marginTop, int marginLeft, double pageHeight, double fontSize);
 bool PageLeavesRoom(const UserSettings& s);
 std::string NoRoomOnPageMessage(Language lang);

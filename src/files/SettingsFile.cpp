@@ -1,7 +1,7 @@
 #include "files/SettingsFile.h"
 
 #include "files/FieldLines.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 
 namespace qem {
 

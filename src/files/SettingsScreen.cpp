@@ -14,9 +14,9 @@
 #include "core/Paths.h"
 #include "core/Shell.h"
 #include "files/SettingsFile.h"
+#include "platform/InputFields.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -43,8 +43,8 @@ std::string_view AuthorLabel(int line, Language l) {
 
 }  // namespace
 
-SettingsScreen::SettingsScreen(UserSettings& settings, Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window), settings_(settings), platform_(platform) {
+SettingsScreen::SettingsScreen(Workspace& ws, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), settings_(ws.settings), session_(ws.session), platform_(platform) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -100,6 +100,25 @@ SettingsScreen::SettingsScreen(UserSettings& settings, Platform& platform, QWidg
         grid->addWidget(folder_[i], row++, 1, 1, 3);
     }
 
+    row = addAuthorLines(grid, row);
+
+    save_ = new QPushButton(this);
+    connect(save_, &QPushButton::clicked, this, &SettingsScreen::save);
+    message_ = new QLabel(this);
+    message_->setTextFormat(Qt::PlainText);
+    help_ = new QLabel(this);
+    grid->addWidget(save_, row, 0);
+    grid->addWidget(message_, row++, 1, 1, 3);
+    grid->addWidget(help_, row++, 0, 1, 4);
+
+    showFonts();
+    adjustSize();
+    ScreenFrame::attach(this, session_, "settings",
+                        {.applyLanguage = [this] { applyLanguage(); },
+                         .help = HelpTopic::Administration});
+}
+
+int SettingsScreen::addAuthorLines(QGridLayout* grid, int row) {
     QFont console("Lucida Console", 9);
     console.setStyleHint(QFont::TypeWriter);
     if (!QFontInfo(console).fixedPitch()) {
@@ -118,21 +137,7 @@ SettingsScreen::SettingsScreen(UserSettings& settings, Platform& platform, QWidg
         grid->addWidget(lAuthor_[line], row, 0);
         grid->addWidget(author_[line], row++, 1, 1, 3);
     }
-
-    save_ = new QPushButton(this);
-    connect(save_, &QPushButton::clicked, this, &SettingsScreen::save);
-    message_ = new QLabel(this);
-    message_->setTextFormat(Qt::PlainText);
-    help_ = new QLabel(this);
-    grid->addWidget(save_, row, 0);
-    grid->addWidget(message_, row++, 1, 1, 3);
-    grid->addWidget(help_, row++, 0, 1, 4);
-
-    showFonts();
-    adjustSize();
-    ScreenFrame::attach(this, "settings",
-                        {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Administration); }});
+    return row;
 }
 
 QString SettingsScreen::messageLine() const { return message_->text(); }
@@ -195,8 +200,8 @@ void SettingsScreen::chooseFont(int i) {
     FontRequest r;
     r.current = {settings_.fontName[i], IsSet(settings_.fontBold[i]), settings_.fontSize[i]};
     r.fixedPitchOnly = i == 0;
-    r.minSize = i == 0 ? 7 : 8;
-    r.maxSize = i == 0 ? 12 : 14;
+    r.minSize = kFontMinSize[i];
+    r.maxSize = kFontMaxSize[i];
     const std::optional<FontChoice> c = platform_.chooseFont(r);
     if (!c) return;
     settings_.fontName[i] = c->name;
@@ -243,7 +248,7 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event) {
             help_->setText(ToQ(Tr(l, " F1 = Hilfe      F2 = Pfade", " F1 = Aide      F2 = Chemins d'accès")));
         if (auto* box = qobject_cast<QLineEdit*>(watched);
             box && (box == marginTop_ || box == marginLeft_ || box == pageHeight_))
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+            SelectAllSoon(box);
     } else if (event->type() == QEvent::FocusOut) {
         help_->setText(ToQ(Tr(l, " F1 = Hilfe", " F1 = Aide")));
         if (watched == language_) takeLanguage();

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,7 +23,7 @@ namespace qem {
 class SettingsScreen : public QWidget {
     Q_OBJECT
 public:
-    SettingsScreen(UserSettings& settings, Platform& platform, QWidget* parent = nullptr);
+    SettingsScreen(Workspace& ws, Platform& platform, QWidget* parent = nullptr);
 
     // Widgets reached by the tests.
     QComboBox* languageBox() const { return language_; }
@@ -49,6 +50,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The architect and author lines in a fixed font, from grid row `row`; the next free row.
+    int addAuthorLines(QGridLayout* grid, int row);
     void showFonts();
     // A number field left: its rule stores the value and the field shows it.
     void commitField(QLineEdit* box);
@@ -58,6 +61,7 @@ private:
     void relabel(int16_t language);
 
     UserSettings& settings_;
+    Session& session_;
     Platform& platform_;
     QComboBox* language_ = nullptr;
     std::array<QLineEdit*, 2> fontName_{};

@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -16,7 +15,9 @@
 
 #include "core/Paths.h"
 #include "core/Shell.h"
+#include "platform/FontChoiceDialog.h"
 #include "platform/QtText.h"
+#include "platform/ReportOutput.h"
 
 namespace qem {
 
@@ -81,6 +82,9 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogReques
     d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     d.setOption(QFileDialog::ReadOnly, false);
     d.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    // The filter texts as the program words them; a pattern holding a blank
+    // would otherwise show in Qt's escaped form.
+    d.setOption(QFileDialog::HideNameFilterDetails, true);
     if (save && !r.defaultSuffix.empty()) d.setDefaultSuffix(ToQ(r.defaultSuffix));
     const QStringList filters = ToQ(QtNameFilters(r.filter)).split(";;", Qt::SkipEmptyParts);
     d.setNameFilters(filters);
@@ -177,35 +181,16 @@ std::optional<std::string> QtPlatform::saveFile(const FileDialogRequest& request
 }
 
 std::optional<FontChoice> QtPlatform::chooseFont(const FontRequest& r) {
-    QFont initial(ToQ(r.current.name));
-    if (r.current.size > 0) initial.setPointSizeF(r.current.size);
-    initial.setBold(r.current.bold);
-    QFontDialog::FontDialogOptions options;
-    if (r.fixedPitchOnly) options |= QFontDialog::MonospacedFonts;
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, dialogParent(), QString(), options);
-    if (!ok) return std::nullopt;
-    FontChoice c;
-    c.name = FromQ(f.family());
-    c.bold = f.bold();
-    // The dialog cannot narrow its size list; a size outside the limits is brought inside.
-    float size = static_cast<float>(f.pointSizeF() > 0 ? f.pointSizeF() : f.pointSize());
-    if (size < r.minSize) size = static_cast<float>(r.minSize);
-    if (size > r.maxSize) size = static_cast<float>(r.maxSize);
-    c.size = size;
+    FontChoiceDialog d(r, language(), dialogParent());
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    FontChoice c = d.choice();
+    if (c.name.empty() || !(c.size > 0)) return std::nullopt;
     return c;
 }
 
 bool QtPlatform::offerPdf(QPrinter& printer) {
-    if (ask(NoPrinterQuestion(language())) != Answer::Yes) return false;
-    const DialogTexts texts = PdfDialogTexts(language());
-    FileDialogRequest r;
-    r.title = texts.title;
-    r.filter = texts.filter;
-    r.initialPath = JoinPath(documentsFolder(), texts.initialName);
-    r.confirmOverwrite = true;
-    r.defaultSuffix = "pdf";
-    const std::optional<std::string> path = saveFile(r);
+    const std::optional<std::string> path =
+        report::OfferPdfInstead(*this, language(), JoinPath(documentsFolder(), PdfDialogTexts(language()).initialName));
     if (!path) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(ToQ(*path));

@@ -4,9 +4,29 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "core/Shell.h"
 #include "platform/ReportPainter.h"
+#include "core/Paths.h"
 
 namespace qem::report {
+
+std::optional<std::string> OfferPdfInstead(Platform& platform, Language lang, const std::string& initialPath) {
+    if (platform.ask(NoPrinterQuestion(lang)) != Answer::Yes) return std::nullopt;
+    return ChoosePdfFile(platform, lang, initialPath);
+}
+
+std::optional<std::string> ChoosePdfFile(Platform& platform, Language lang, const std::string& initialPath) {
+    const DialogTexts texts = PdfDialogTexts(lang);
+    FileDialogRequest r;
+    r.title = texts.title;
+    r.filter = texts.filter;
+    r.initialPath = initialPath;
+    r.confirmOverwrite = true;
+    r.defaultSuffix = "pdf";
+    const std::optional<std::string> chosen = platform.saveFile(r);
+    if (!chosen) return std::nullopt;
+    return WithPdfEnding(*chosen);
+}
 
 bool PrinterReady(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();

@@ -4,14 +4,25 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "reports/PageModel.h"
+#include "core/Language.h"
+#include "core/PageModel.h"
+#include "platform/Platform.h"
 
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
 
 namespace qem::report {
+
+// The one offer of a PDF file in place of a printer, for reports and help
+// alike: the question whether to save one (nullopt on No), then the save
+// dialog starting at `initialPath`.
+std::optional<std::string> OfferPdfInstead(Platform& platform, Language lang, const std::string& initialPath);
+// The save dialog of a PDF file alone; the chosen path ends in ".pdf".
+std::optional<std::string> ChoosePdfFile(Platform& platform, Language lang, const std::string& initialPath);
 
 // Whether the chosen printer can take a job: a named system printer or a PDF file.
 bool PrinterReady(const QPrinter& printer);

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 
 class QFont;
 class QPainter;
@@ -23,9 +23,15 @@ QFont ReportFont(const FontSpec& spec);
 // (QPdfWriter, QPrinter), asked for a new page between the pages.
 void PaintJob(QPainter& painter, QPagedPaintDevice& device, const PrintJob& job);
 
-// The job as a PDF document (A4, 10 mm margins, so the 10.9 inch default
-// height fits). Creates a GUI application object first when the caller (the
-// batch tool) has none.
-std::string PdfBytes(const PrintJob& job);
+// The job as a PDF/A-1b document (A4; the reports place their own margins)
+// with fonts embedded and `info` as title, author and subject, the program as
+// creator. Creates a GUI application object first when the caller (the batch
+// tool) has none.
+std::string PdfBytes(const PrintJob& job, const DocumentInfo& info);
+
+// The one way a PDF file is written, for reports and help alike: saved as
+// every file is (temporary file, then renamed). Empty on success, else the
+// system's description of the failure.
+std::string WritePdfFile(const std::string& path, const PrintJob& job, const DocumentInfo& info);
 
 }  // namespace qem::report

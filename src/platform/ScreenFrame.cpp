@@ -3,122 +3,111 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
-#include <map>
 #include <vector>
+
+#include "core/ProjectHistory.h"
+#include "platform/QtText.h"
 
 namespace qem {
 
 namespace {
 
-std::map<std::string, QRect>& KeptPlaces() {
-    static std::map<std::string, QRect> places;
-    return places;
-}
+QRect ToRect(const WindowPlace& p) { return p.isKept() ? QRect(p.x, p.y, p.width, p.height) : QRect(); }
 
-std::function<void()>& AutosaveCheck() {
-    static std::function<void()> check;
-    return check;
-}
+WindowPlace ToPlace(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-std::function<std::string(bool)>& HistoryStep() {
-    static std::function<std::string(bool)> step;
-    return step;
-}
+struct KeyBinding {
+    QKeyCombination keys;
+    MenuId action;
+};
 
-// The frames of the open screens, in the order they were attached.
-std::vector<ScreenFrame*>& Frames() {
-    static std::vector<ScreenFrame*> frames;
-    return frames;
-}
-
-enum class HistoryKey { None, Undo, Redo };
-
-HistoryKey HistoryKeyOf(const QKeyEvent* e) {
-    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
-    if (e->key() == Qt::Key_Z && mods == Qt::ControlModifier) return HistoryKey::Undo;
-    if ((e->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
-        (e->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)))
-        return HistoryKey::Redo;
-    return HistoryKey::None;
+// The screen keys of the action table as Qt key combinations.
+const std::vector<KeyBinding>& Bindings() {
+    static const std::vector<KeyBinding> bindings = [] {
+        std::vector<KeyBinding> b;
+        for (const ActionEntry& a : ScreenKeys())
+            for (const QKeySequence& seq : QKeySequence::listFromString(ToQ(a.shortcut)))
+                if (!seq.isEmpty()) b.push_back({seq[0], a.id});
+        return b;
+    }();
+    return bindings;
 }
 
 // Typing in a field that was not left yet is undone by the field itself.
-bool FieldKeepsKey(QWidget* focus, HistoryKey k) {
+bool FieldKeepsKey(QWidget* focus, MenuId key) {
+    const bool undo = key == MenuId::Undo;
     if (auto* line = qobject_cast<QLineEdit*>(focus))
-        return !line->isReadOnly() && (k == HistoryKey::Undo ? line->isUndoAvailable() : line->isRedoAvailable());
+        return !line->isReadOnly() && (undo ? line->isUndoAvailable() : line->isRedoAvailable());
     if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
         QTextDocument* d = text->document();
-        return !text->isReadOnly() && (k == HistoryKey::Undo ? d->isUndoAvailable() : d->isRedoAvailable());
+        return !text->isReadOnly() && (undo ? d->isUndoAvailable() : d->isRedoAvailable());
     }
     return false;
 }
 
-// Sees the keys before the focused field, which would take Ctrl+Z for itself.
-class HistoryKeys : public QObject {
+ScreenFrame* FrameOf(QWidget* window) {
+    return window ? window->findChild<ScreenFrame*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+}  // namespace
+
+// Sees undo and redo before the focused field, which would take them for itself
+// even with nothing of its own to undo.
+class FieldKeys : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        const std::optional<MenuId> key = ScreenFrame::ScreenKeyOf(*static_cast<QKeyEvent*>(event));
+        if (key != MenuId::Undo && key != MenuId::Redo) return false;
+        ScreenFrame* frame = FrameOf(static_cast<QWidget*>(watched)->window());
+        if (!frame) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* line = qobject_cast<QLineEdit*>(focus); line && FieldKeepsKey(line, *key)) {
+            // The field's own undo, told as typing is, so that a field that stores at every keystroke follows it.
+            *key == MenuId::Undo ? line->undo() : line->redo();
+            emit line->textEdited(line->text());
+            return true;
+        }
+        if (FieldKeepsKey(focus, *key)) return false;
+        return frame->act(*key);
+    }
 };
 
-}  // namespace
-
-ScreenFrame::ScreenFrame(QWidget* screen, std::string key, ScreenHooks hooks)
-    : QObject(screen), screen_(screen), key_(std::move(key)), hooks_(std::move(hooks)) {
-    Frames().push_back(this);
-    static HistoryKeys* keys = nullptr;
-    if (!keys && qApp) {
-        keys = new HistoryKeys(qApp);
-        qApp->installEventFilter(keys);
+ScreenFrame::ScreenFrame(QWidget* screen, Session& session, std::string key, ScreenHooks hooks)
+    : QObject(screen), screen_(screen), session_(session), key_(std::move(key)), hooks_(std::move(hooks)) {
+    static FieldKeys* fieldKeys = nullptr;
+    if (!fieldKeys && qApp) {
+        fieldKeys = new FieldKeys(qApp);
+        qApp->installEventFilter(fieldKeys);
     }
 }
 
-ScreenFrame::~ScreenFrame() { std::erase(Frames(), this); }
-
-void ScreenFrame::setHistoryStep(std::function<std::string(bool)> step) { HistoryStep() = std::move(step); }
-
-void ScreenFrame::stepHistory(bool redo) {
-    if (!HistoryStep()) return;
-    const std::string line = HistoryStep()(redo);
-    const std::vector<ScreenFrame*> frames = Frames();  // a hook may close a screen
-    for (ScreenFrame* f : frames)
-        if (std::find(Frames().begin(), Frames().end(), f) != Frames().end() && f->hooks_.historyShown)
-            f->hooks_.historyShown(line);
+void ScreenFrame::connectHistory(Workspace& ws) {
+    ws.session.history = [&ws](HistoryMove move) { showHistory(StepProjectHistory(ws, move == HistoryMove::Redo)); };
 }
 
-namespace {
-
-bool HistoryKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    const HistoryKey k = HistoryKeyOf(static_cast<QKeyEvent*>(event));
-    if (k == HistoryKey::None) return false;
-    QWidget* window = static_cast<QWidget*>(watched)->window();
-    const auto& frames = Frames();
-    auto it = std::find_if(frames.begin(), frames.end(), [&](ScreenFrame* f) { return f->parent() == window; });
-    if (it == frames.end() || !(*it)->editsProject()) return false;
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus); line && FieldKeepsKey(line, k)) {
-        // The field's own undo, told as typing is, so that a field that stores at every keystroke follows it.
-        k == HistoryKey::Undo ? line->undo() : line->redo();
-        emit line->textEdited(line->text());
-        return true;
+void ScreenFrame::showHistory(const std::string& line) {
+    // A hook may close a screen, so the screens are looked up afresh.
+    for (const QPointer<QWidget>& w : [] {
+             std::vector<QPointer<QWidget>> windows;
+             for (QWidget* t : QApplication::topLevelWidgets()) windows.emplace_back(t);
+             return windows;
+         }()) {
+        if (ScreenFrame* f = FrameOf(w); f && f->hooks_.historyShown) f->hooks_.historyShown(line);
     }
-    if (FieldKeepsKey(focus, k)) return false;
-    ScreenFrame::stepHistory(k == HistoryKey::Redo);
-    return true;
 }
 
-}  // namespace
-
-ScreenFrame* ScreenFrame::attach(QWidget* screen, std::string key, ScreenHooks hooks) {
-    auto* frame = new ScreenFrame(screen, std::move(key), std::move(hooks));
-    const QRect kept = keptPlace(frame->key_);
+ScreenFrame* ScreenFrame::attach(QWidget* screen, Session& session, std::string key, ScreenHooks hooks) {
+    auto* frame = new ScreenFrame(screen, session, std::move(key), std::move(hooks));
+    const QRect kept = keptPlace(session, frame->key_);
     if (kept.isValid()) screen->setGeometry(kept);
     keepOnScreen(screen);
     screen->installEventFilter(frame);
@@ -127,22 +116,10 @@ ScreenFrame* ScreenFrame::attach(QWidget* screen, std::string key, ScreenHooks h
     return frame;
 }
 
-void ScreenFrame::showSingle(QPointer<QWidget>& slot, const std::function<QWidget*()>& create) {
-    if (!slot || !slot->isVisible()) slot = create();
-    if (!slot) return;
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
+QRect ScreenFrame::keptPlace(const Session& session, const std::string& key) {
+    auto it = session.places.find(key);
+    return it == session.places.end() ? QRect() : ToRect(it->second);
 }
-
-void ScreenFrame::setAutosaveCheck(std::function<void()> check) { AutosaveCheck() = std::move(check); }
-
-QRect ScreenFrame::keptPlace(const std::string& key) {
-    auto it = KeptPlaces().find(key);
-    return it == KeptPlaces().end() ? QRect() : it->second;
-}
-
-void ScreenFrame::forgetPlaces() { KeptPlaces().clear(); }
 
 void ScreenFrame::keepOnScreen(QWidget* window) {
     QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -162,45 +139,64 @@ void ScreenFrame::keepOnScreen(QWidget* window) {
     if (pos != window->pos()) window->move(pos);
 }
 
+std::optional<MenuId> ScreenFrame::ScreenKeyOf(const QKeyEvent& event) {
+    const QKeyCombination pressed(event.modifiers(), Qt::Key(event.key()));
+    for (const KeyBinding& b : Bindings())
+        if (b.keys == pressed) return b.action;
+    return std::nullopt;
+}
+
+bool ScreenFrame::act(MenuId key) {
+    switch (key) {
+    case MenuId::Close:
+        if (!hooks_.beforeEscape || hooks_.beforeEscape()) screen_->close();
+        return true;
+    case MenuId::Help:
+        if (hooks_.help) session_.showHelp(*hooks_.help);
+        return true;
+    case MenuId::Undo:
+        session_.moveInHistory(HistoryMove::Undo);
+        return true;
+    case MenuId::Redo:
+        session_.moveInHistory(HistoryMove::Redo);
+        return true;
+    default: {
+        auto it = hooks_.keys.find(key);
+        if (it == hooks_.keys.end() || !it->second) return false;
+        it->second();
+        return true;
+    }
+    }
+}
+
 bool ScreenFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched != screen_) {
         auto* bar = qobject_cast<QMenuBar*>(watched);
-        if (bar && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-                // Leaves the menu bar's keyboard mode, then acts as the window's Escape.
-                bar->setActiveAction(nullptr);
-                screen_->setFocus();
-                if (!hooks_.beforeEscape || hooks_.beforeEscape()) screen_->close();
-                return true;
-            }
+        if (bar && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget() &&
+            ScreenKeyOf(*static_cast<QKeyEvent*>(event)) == MenuId::Close) {
+            // Leaves the menu bar's keyboard mode, then acts as the window's Escape.
+            bar->setActiveAction(nullptr);
+            screen_->setFocus();
+            return act(MenuId::Close);
         }
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            if (!hooks_.beforeEscape || hooks_.beforeEscape()) screen_->close();
+    case QEvent::KeyPress:
+        if (const std::optional<MenuId> key = ScreenKeyOf(*static_cast<QKeyEvent*>(event)); key && act(*key))
             return true;
-        }
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            if (hooks_.help) hooks_.help();
-            return true;
-        }
         break;
-    }
     case QEvent::WindowActivate:
         if (hooks_.applyLanguage) hooks_.applyLanguage();
         break;
     case QEvent::WindowDeactivate:
-        if (hooks_.autosaveOnDeactivate && AutosaveCheck()) AutosaveCheck()();
+        if (hooks_.autosaveOnDeactivate) session_.checkAutosave();
         break;
     case QEvent::Close:
         // A field still being edited is left first, exactly as moving on would leave it.
         if (QWidget* field = screen_->focusWidget(); field && field != screen_ && field->hasFocus())
             field->clearFocus();
-        KeptPlaces()[key_] = screen_->geometry();
+        session_.places[key_] = ToPlace(screen_->geometry());
         break;
     default:
         break;

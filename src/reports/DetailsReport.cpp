@@ -335,6 +335,81 @@ void RoomHead(ReportPrinter& rp, int R) {
     if (out.Below(1)) out.EndLine();
 }
 
+// The circuit line of a group: circuits, temperatures, pipe lengths, flow, pressure.
+void CircuitLine(PageWriter& out, const CircuitGroup& g) {
+    out.At(0);
+    out.Text("  Ci");
+    out.Plain(g.Ci);
+    out.At(15);
+    out.Text("T");
+    out.Fixed(g.Tv, 4, 0);
+    out.Text("/");
+    out.Fixed(g.Tr, 2, 0);
+    out.At(28);
+    out.Text("Lal");
+    out.Plain(g.Lal);
+    out.At(41);
+    out.Text("Lt");
+    out.Plain(g.Lt);
+    out.At(54);
+    out.Text("m'");
+    out.Plain(Floor(g.mdot + 0.5));
+    out.At(67);
+    out.Text("dpo ");
+    out.Fixed(g.dpo, 6, 0);
+    out.Text(" Pa");
+    out.EndLine();
+}
+
+void RadiatorLine(ReportPrinter& rp, const RadiatorSlot& slot) {
+    PageWriter& out = rp.out;
+    const RadiatorType& type = rp.Type(slot.Ra);
+    BreakIfFull(rp, 1);
+    out.At(0);
+    out.Text("  Ra");
+    out.Plain(slot.Ra);
+    out.At(15);
+    out.Text(type.Typ);
+    out.At(41);
+    out.Text("fv");
+    out.Plain(slot.fv);
+    out.At(54);
+    out.Text("L ");
+    out.Plain(slot.L);
+    if (type.Le != 1.0f) {
+        out.Text("E =");
+        out.Fixed(slot.L * type.Le, 5, 2);
+        out.Text(" m");
+    } else {
+        out.Text("m");
+    }
+    if (slot.x >= 2) {
+        out.At(66);
+        out.Plain(slot.x);
+        out.Text("in Serie");
+    }
+    out.EndLine();
+}
+
+// The start of a pipe-field line (inner or edge zone) up to the spacing "W ",
+// whose values the caller writes: caption, length x width, area.
+void ZoneLineStart(ReportPrinter& rp, std::string_view de, std::string_view fr, float length, float width,
+                   std::string_view areaLabel, float area) {
+    PageWriter& out = rp.out;
+    BreakIfFull(rp, 1);
+    LabelLine(rp, de, fr);
+    out.At(17);
+    out.Plain(length);
+    out.Text("x");
+    out.At(27);
+    out.Plain(width);
+    out.At(41);
+    out.Text(areaLabel);
+    out.Plain(RoundedToTenth(area));
+    out.At(54);
+    out.Text("W ");
+}
+
 void Group(ReportPrinter& rp, int R, int j, int groups) {
     PageWriter& out = rp.out;
     const Room& room = rp.p.room[R];
@@ -347,91 +422,19 @@ void Group(ReportPrinter& rp, int R, int j, int groups) {
         out.Fixed(static_cast<float>(j + 1), 1, 0);
         out.EndLine();
     }
-    if (g.slot[0].Ra > 0 || g.slot[1].Ra > 0 || g.a > 0) {
-        out.At(0);
-        out.Text("  Ci");
-        out.Plain(g.Ci);
-        out.At(15);
-        out.Text("T");
-        out.Fixed(g.Tv, 4, 0);
-        out.Text("/");
-        out.Fixed(g.Tr, 2, 0);
-        out.At(28);
-        out.Text("Lal");
-        out.Plain(g.Lal);
-        out.At(41);
-        out.Text("Lt");
-        out.Plain(g.Lt);
-        out.At(54);
-        out.Text("m'");
-        out.Plain(Floor(g.mdot + 0.5));
-        out.At(67);
-        out.Text("dpo ");
-        out.Fixed(g.dpo, 6, 0);
-        out.Text(" Pa");
-        out.EndLine();
-    }
-    for (const RadiatorSlot& slot : g.slot) {
-        if (slot.Ra <= 0) continue;
-        const RadiatorType& type = rp.Type(slot.Ra);
-        BreakIfFull(rp, 1);
-        out.At(0);
-        out.Text("  Ra");
-        out.Plain(slot.Ra);
-        out.At(15);
-        out.Text(type.Typ);
-        out.At(41);
-        out.Text("fv");
-        out.Plain(slot.fv);
-        out.At(54);
-        out.Text("L ");
-        out.Plain(slot.L);
-        if (type.Le != 1.0f) {
-            out.Text("E =");
-            out.Fixed(slot.L * type.Le, 5, 2);
-            out.Text(" m");
-        } else {
-            out.Text("m");
-        }
-        if (slot.x >= 2) {
-            out.At(66);
-            out.Plain(slot.x);
-            out.Text("in Serie");
-        }
-        out.EndLine();
-    }
+    if (g.slot[0].Ra > 0 || g.slot[1].Ra > 0 || g.a > 0) CircuitLine(out, g);
+    for (const RadiatorSlot& slot : g.slot)
+        if (slot.Ra > 0) RadiatorLine(rp, slot);
     const float area = g.a * g.b;
     const float edgeArea = g.arz * g.brz;
     if (room.Wiz > 0 && g.a > 0) {
-        BreakIfFull(rp, 1);
-        LabelLine(rp, "  Heizende Fl", "  Surf.chauff");
-        out.At(17);
-        out.Plain(g.a);
-        out.Text("x");
-        out.At(27);
-        out.Plain(g.b);
-        out.At(41);
-        out.Text("AF");
-        out.Plain(RoundedToTenth(area));
-        out.At(54);
-        out.Text("W ");
+        ZoneLineStart(rp, "  Heizende Fl", "  Surf.chauff", g.a, g.b, "AF", area);
         if (area - edgeArea > 0.1f) out.Fixed(room.Wiz, 4, 0);
         if (room.Wrz > 0 && g.arz > 0) out.Fixed(room.Wrz, 4, 0);
         out.EndLine();
     }
     if (room.Wrz > 0 && edgeArea > 0) {
-        BreakIfFull(rp, 1);
-        LabelLine(rp, "  Randzone", "  Zone périph");
-        out.At(17);
-        out.Plain(g.arz);
-        out.Text("x");
-        out.At(27);
-        out.Plain(g.brz);
-        out.At(41);
-        out.Text("Arz");
-        out.Plain(RoundedToTenth(edgeArea));
-        out.At(54);
-        out.Text("W ");
+        ZoneLineStart(rp, "  Randzone", "  Zone périph", g.arz, g.brz, "Arz", edgeArea);
         out.Fixed(room.Wrz, 4, 0);
         out.EndLine();
     }

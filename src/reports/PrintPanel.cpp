@@ -1,5 +1,8 @@
 #include "reports/PrintPanel.h"
 
+#include <algorithm>
+
+#include "core/Text.h"
 
 namespace qem::report {
 
@@ -28,6 +31,12 @@ std::string PartCaption(const PrintPanelTexts& t, ReportPart part) {
     case ReportPart::Catalogue: return t.catalogue;
     }
     return {};
+}
+
+std::string PreviewTitle(const PrintPanelTexts& t, ReportPart part) {
+    std::string caption = PartCaption(t, part);
+    caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+    return std::string(versionLine) + "      " + t.preview + " - " + caption;
 }
 
 PrintPanelState PrintPanelStateFor(const Project& p, Language lang) {
@@ -67,34 +76,25 @@ std::string PdfFileName(const Project& p, ReportPart part) {
     return folder + name + suffix + ".pdf";
 }
 
-std::string PdfDialogTitle(Language lang) {
-    return std::string(Tr(lang, "Als PDF-Datei speichern", "Enregistrer en fichier PDF"));
-}
-
-std::string WithPdfEnding(std::string path) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    const bool hasEnding = path.size() >= 4 && path[path.size() - 4] == '.' && lower(path[path.size() - 3]) == 'p' &&
-                           lower(path[path.size() - 2]) == 'd' && lower(path[path.size() - 1]) == 'f';
-    if (!hasEnding) path += ".pdf";
-    return path;
-}
-
-std::string PdfDialogFilter(Language lang) {
-    return std::string(Tr(lang, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf"));
-}
-
-std::string NoPrinterQuestion(Language lang) {
-    return std::string(Tr(lang, "Es ist kein Drucker eingerichtet. Als PDF-Datei speichern?",
-                          "Aucune imprimante n'est installée. Enregistrer en fichier PDF ?"));
+DocumentInfo ReportDocumentInfo(const Project& p, const UserSettings& s, ReportPart part, Language lang) {
+    std::string_view report;
+    switch (part) {
+    case ReportPart::All: report = Tr(lang, "Zusammenfassung, Details, Planbeschriftung",
+                                      "Résumé, détails, étiquettes plan"); break;
+    case ReportPart::Summary: report = Tr(lang, "Zusammenfassung", "Résumé"); break;
+    case ReportPart::Details: report = Tr(lang, "Details", "Détails"); break;
+    case ReportPart::Labels: report = Tr(lang, "Planbeschriftung", "Etiquettes plan"); break;
+    case ReportPart::Catalogue: report = Tr(lang, "Heizkörperkatalog", "Catalogue des corps de chauffe"); break;
+    }
+    DocumentInfo info;
+    info.title = (p.name.empty() ? std::string("QEM") : p.name) + " - " + std::string(report);
+    info.author = DocumentAuthor(s);
+    info.subject = Tr(lang, "Fussbodenheizung und Heizkörperheizung", "Chauffage par le sol et corps de chauffe");
+    return info;
 }
 
 std::string PrinterFailure(Language lang, const std::string& printerName) {
     return std::string(Tr(lang, "Fehler beim Drucken auf ", "Erreur d'impression sur ")) + printerName;
-}
-
-std::string PdfWriteFailure(Language lang, const std::string& path, const std::string& description) {
-    return std::string(Tr(lang, "Fehler beim Speichern von ", "Erreur d'enregistrement de ")) + path + ": " +
-           description;
 }
 
 }  // namespace qem::report

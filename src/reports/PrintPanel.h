@@ -28,6 +28,9 @@ inline constexpr std::array<ReportPart, 5> kPanelParts = {ReportPart::All, Repor
 
 // The caption of a report's button.
 std::string PartCaption(const PrintPanelTexts& t, ReportPart part);
+// The title of a report's preview: `versionLine`, "Vorschau - " and the
+// button's caption without its key mark.
+std::string PreviewTitle(const PrintPanelTexts& t, ReportPart part);
 
 // Rebuilt each time the window becomes active.
 struct PrintPanelState {
@@ -52,19 +55,12 @@ std::string RangeBoxText(int16_t value, int16_t whenEmpty);
 // The settings' page height corrected as the print window opens it.
 void CorrectPageHeight(UserSettings& s);
 
-// The PDF copy of a part: the file offered in the project's folder, and the
-// save dialog's title and filter.
+// The PDF copy of a part: the file offered in the project's folder.
 std::string PdfFileName(const Project& p, ReportPart part);
-std::string PdfDialogTitle(Language lang);
-// The chosen path, with ".pdf" added when it has no such ending.
-std::string WithPdfEnding(std::string path);
-std::string PdfDialogFilter(Language lang);
-
-// No printer installed: the question that offers a PDF copy instead.
-std::string NoPrinterQuestion(Language lang);
+// Its document information: the project and the report as title, the author
+// line of the settings as author.
+DocumentInfo ReportDocumentInfo(const Project& p, const UserSettings& s, ReportPart part, Language lang);
 // The printer refused the job.
 std::string PrinterFailure(Language lang, const std::string& printerName);
-// Writing the PDF failed.
-std::string PdfWriteFailure(Language lang, const std::string& path, const std::string& description);
 
 }  // namespace qem::report

@@ -6,32 +6,21 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTimer>
 
 #include "engine/Presetting.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "platform/ActivationRefresh.h"
+#include "platform/InputFields.h"
 #include "platform/QtText.h"
 #include "platform/ReportOutput.h"
 #include "platform/ReportPainter.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
 using report::ReportPart;
 
 namespace {
-
-// The room range lives for the run of the program, across openings of the window.
-struct RoomRange {
-    int16_t from = 0, to = 0;
-};
-
-RoomRange& KeptRange() {
-    static RoomRange range;
-    return range;
-}
 
 int MarkIndex(ReportPart part) {
     switch (part) {
@@ -94,9 +83,9 @@ PrintWindow::PrintWindow(Workspace& ws, Platform& platform, const QPrinter& chos
         box->installEventFilter(this);
     }
     connect(from_, &QLineEdit::textEdited, this,
-            [](const QString& t) { KeptRange().from = report::RangeBoxValue(FromQ(t), KeptRange().from); });
+            [this](const QString& t) { ws_.session.printFrom = report::RangeBoxValue(FromQ(t), ws_.session.printFrom); });
     connect(to_, &QLineEdit::textEdited, this,
-            [](const QString& t) { KeptRange().to = report::RangeBoxValue(FromQ(t), KeptRange().to); });
+            [this](const QString& t) { ws_.session.printTo = report::RangeBoxValue(FromQ(t), ws_.session.printTo); });
     grid->addWidget(fromLabel_, 0, 4);
     grid->addWidget(toLabel_, 0, 5);
     grid->addWidget(from_, 1, 4, Qt::AlignTop);
@@ -114,9 +103,9 @@ PrintWindow::PrintWindow(Workspace& ws, Platform& platform, const QPrinter& chos
     // Wide enough for the refusal reasons on one or two lines.
     resize(TwipsToPixels(11000), sizeHint().height());
 
-    ScreenFrame::attach(this, "print",
+    ScreenFrame::attach(this, ws_.session, "print",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Administration); },
+                         .help = HelpTopic::Administration,
                          .beforeEscape = nullptr,
                          .autosaveOnDeactivate = false});
     refresh();
@@ -157,8 +146,8 @@ void PrintWindow::refresh() {
 }
 
 void PrintWindow::showRange() {
-    from_->setText(ToQ(report::RangeBoxText(KeptRange().from, 1)));
-    to_->setText(ToQ(report::RangeBoxText(KeptRange().to, kMaxRoom)));
+    from_->setText(ToQ(report::RangeBoxText(ws_.session.printFrom, 1)));
+    to_->setText(ToQ(report::RangeBoxText(ws_.session.printTo, kMaxRoom)));
 }
 
 report::PrintOutcome PrintWindow::run(ReportPart part) {
@@ -167,13 +156,13 @@ report::PrintOutcome PrintWindow::run(ReportPart part) {
     ctx.setup = report::PageSetupFromSettings(ws_.settings);
     ctx.lang = lang();
     ctx.printDate = printDate_;
-    ctx.fromRoom = report::RangeBoxRoom(KeptRange().from, 1);
-    ctx.toRoom = report::RangeBoxRoom(KeptRange().to, kMaxRoom);
+    ctx.fromRoom = report::RangeBoxRoom(ws_.session.printFrom, 1);
+    ctx.toRoom = report::RangeBoxRoom(ws_.session.printTo, kMaxRoom);
     ctx.presetting = [](const Project& p, int R, int g) { return VOREIN(p, R, g); };
     report::PrintOutcome out = report::PrintReports(part, ctx);
     if (part == ReportPart::Details || part == ReportPart::Labels || part == ReportPart::All) {
-        KeptRange().from = ctx.fromRoom;
-        KeptRange().to = ctx.toRoom;
+        ws_.session.printFrom = ctx.fromRoom;
+        ws_.session.printTo = ctx.toRoom;
         showRange();
     }
     for (const std::string& failure : out.failures) platform_.message(failure, "", Icon::Critical);
@@ -188,13 +177,9 @@ void PrintWindow::markPrinted(const report::PrintOutcome& printed) {
 void PrintWindow::print(ReportPart part) {
     if (!report::ReportAllowed(part, ws_.project, lang())) return;
     if (!report::PrinterReady(*printer_)) {
-        Question q;
-        q.text = report::NoPrinterQuestion(lang());
-        q.title = FromQ(windowTitle());
-        q.buttons = Buttons::YesNo;
-        q.defaultAnswer = Answer::No;
-        q.icon = Icon::Question;
-        if (platform_.ask(q) == Answer::Yes) savePdf(part);
+        const std::optional<std::string> path =
+            report::OfferPdfInstead(platform_, lang(), report::PdfFileName(ws_.project, part));
+        if (path) writePdf(part, *path);
         return;
     }
     const report::PrintOutcome out = run(part);
@@ -211,26 +196,24 @@ void PrintWindow::preview(ReportPart part) {
     report::PrintOutcome out = run(part);
     if (out.job.pages.empty()) return;
     const report::PrintPanelTexts t = report::PrintPanelTextsFor(ws_.project, lang());
-    QString caption = ToQ(report::PartCaption(t, part)).remove('&');
     report::OpenPreview(*printer_, std::make_shared<const report::PrintJob>(std::move(out.job)),
-                        ToQ(t.preview) + " - " + caption, this);
+                        ToQ(report::PreviewTitle(t, part)), this);
 }
 
 void PrintWindow::savePdf(ReportPart part) {
     if (!report::ReportAllowed(part, ws_.project, lang())) return;
-    FileDialogRequest r;
-    r.title = report::PdfDialogTitle(lang());
-    r.filter = report::PdfDialogFilter(lang());
-    r.initialPath = report::PdfFileName(ws_.project, part);
-    r.confirmOverwrite = true;
-    const std::optional<std::string> chosen = platform_.saveFile(r);
-    if (!chosen) return;
-    const std::string path = report::WithPdfEnding(*chosen);
+    const std::optional<std::string> chosen =
+        report::ChoosePdfFile(platform_, lang(), report::PdfFileName(ws_.project, part));
+    if (chosen) writePdf(part, *chosen);
+}
+
+void PrintWindow::writePdf(ReportPart part, const std::string& path) {
     const report::PrintOutcome out = run(part);
     if (out.job.pages.empty()) return;
-    const std::string failure = files::WriteFileReplacing(path, report::PdfBytes(out.job));
+    const std::string failure = report::WritePdfFile(
+        path, out.job, report::ReportDocumentInfo(ws_.project, ws_.settings, part, lang()));
     if (!failure.empty()) {
-        platform_.message(report::PdfWriteFailure(lang(), path, failure), "", Icon::Critical);
+        platform_.message(PdfWriteFailure(lang(), path, failure), "", Icon::Critical);
         return;
     }
     markPrinted(out);
@@ -239,8 +222,7 @@ void PrintWindow::savePdf(ReportPart part) {
 bool PrintWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
-            // After the click that gave the focus, so the click does not undo the selection.
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+            SelectAllSoon(edit);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -54,6 +54,7 @@ private:
     report::PrintOutcome run(report::ReportPart part);
     void showRange();
     void markPrinted(const report::PrintOutcome& printed);
+    void writePdf(report::ReportPart part, const std::string& path);
 
     Workspace& ws_;
     Platform& platform_;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 #include "reports/Reports.h"
 
 namespace qem::report {

@@ -15,7 +15,7 @@
 
 #include "core/Language.h"
 #include "core/Project.h"
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 
 namespace qem::report {
 

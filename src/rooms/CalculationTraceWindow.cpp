@@ -13,7 +13,6 @@
 #include "engine/CalculationTraceText.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
@@ -44,9 +43,9 @@ CalculationTraceWindow::CalculationTraceWindow(Workspace& ws, QWidget* parent)
     grid->setColumnStretch(1, 1);
 
     resize(TwipsToPixels(13200), TwipsToPixels(12000));
-    ScreenFrame::attach(this, kPlaceKey,
+    ScreenFrame::attach(this, ws_.session, kPlaceKey,
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
+                         .help = HelpTopic::Rooms,
                          .beforeEscape = {},
                          .autosaveOnDeactivate = false});
 }
@@ -61,7 +60,7 @@ void CalculationTraceWindow::showRoom(int R) {
 }
 
 void CalculationTraceWindow::placeBeside(const QWidget* editor) {
-    if (!editor || ScreenFrame::keptPlace(kPlaceKey).isValid()) return;
+    if (!editor || ScreenFrame::keptPlace(ws_.session, kPlaceKey).isValid()) return;
     move(editor->frameGeometry().topRight() + QPoint(1, 0));
     ScreenFrame::keepOnScreen(this);
 }

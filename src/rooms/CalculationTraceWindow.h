@@ -1,7 +1,7 @@
 #pragma once
 // "Rechenweg" / "Calcul détaillé": the calculation trace of one room, read-only,
 // beside the room editor. It follows the editor: each recalculation there
-// (ScreenLinks::notifyRoomRecalculated) shows the room's trace afresh. The
+// (the session's follow of ScreenId::CalculationTrace) shows the room's trace afresh. The
 // rows and texts come from engine/CalculationTraceText.
 
 #include <QWidget>

@@ -1,7 +1,8 @@
 #pragma once
-// Showing a room in the editor: the steps that write the shown defaults into
-// the records, and every text, tooltip, colour and visibility the screen puts
-// on its fields. The screen copies the result onto its widgets.
+// Showing a room in the editor, in two parts: the storing steps that write the
+// shown defaults into the records, and a read-only view of the records with
+// every text, tooltip, colour and visibility the screen puts on its fields.
+// The screen copies the view onto its widgets.
 
 #include <array>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "core/Language.h"
 #include "core/Project.h"
+#include "engine/ImportFloorValues.h"
 #include "engine/RoomCalculation.h"
 #include "rooms/RoomFields.h"
 
@@ -56,10 +58,28 @@ struct RoomView {
     RowVisibility rows;
 };
 
-// Shows room R: runs the display steps in their order, writing the defaults
-// they give into the records, and returns what the screen shows. `groups` are
-// the intermediate results of the room's last calculation (tooltips of m' and
-// dpo). An arithmetic failure of the import suggestions counts as no suggestion.
+// The import's suggestions for room R (Ru and Tu); an arithmetic failure
+// counts as no suggestion.
+ImportFloorValues ShownSuggestions(const Project& p, int R);
+
+// The defaults a shown room gets, in the display order: designation, Ti, Qhl,
+// the floor values behind Wiz (Qar, Ru, Tu from the suggestions `w`, or 0
+// without an inner zone), Dis from the zone, kvs3, Jmax, and per group Ci, the
+// temperatures of an empty group and x and fv of each slot.
+void ApplyRoomDefaults(Project& p, int R, const ImportFloorValues& w);
+
+// Without a floor (Basics.Di = 0) the room's floor inputs are erased. The last
+// storing step of showing: the view is built before it, from the inputs as
+// they were entered.
+void ClearFloorInputsWithoutFloor(Project& p, int R);
+
+// What the editor shows of room R, read from the records. `groups` are the
+// intermediate results of the room's last calculation (tooltips of m' and dpo).
+RoomView ViewRoom(const Project& p, int R, const ImportFloorValues& w, const std::array<GroupResult, kGroups>& groups,
+                  Language lang);
+
+// Shows room R, as after every recalculation and on opening a room: applies
+// the defaults, builds the view, then clears an unused floor part.
 RoomView ShowRoom(Project& p, int R, const std::array<GroupResult, kGroups>& groups, Language lang);
 
 // The visibility rules of one band, as when the band is made visible or hidden.

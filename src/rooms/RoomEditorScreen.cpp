@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,19 +18,13 @@
 #include "core/Text.h"
 #include "engine/Optimisation.h"
 #include "platform/ActivationRefresh.h"
+#include "platform/InputFields.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "platform/ScreenLinks.h"
-#include "texts/HelpViewer.h"
 
 namespace qem {
 
 namespace {
-
-int& CurrentRoomNumber() {
-    static int R = 0;
-    return R;
-}
 
 QString Colour(const Rgb& c) { return QString("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b); }
 
@@ -101,26 +94,23 @@ RoomEditorScreen::RoomEditorScreen(Workspace& ws, Platform& platform,
     setAttribute(Qt::WA_DeleteOnClose);
     build();
     resize(sizeHint().expandedTo(QSize(TwipsToPixels(15000), TwipsToPixels(12000))));
-    ScreenFrame::attach(this, "rooms", {.applyLanguage = [this] { applyLanguage(); },
-                                        .help = [] { HelpDesk::showTopic(HelpTopic::Rooms); },
+    ScreenFrame::attach(this, ws_.session, "rooms", {.applyLanguage = [this] { applyLanguage(); },
+                                        .help = HelpTopic::Rooms,
                                         .beforeEscape = {},
                                         .autosaveOnDeactivate = true,
+                                        .keys = {{MenuId::Pick, [this] { pickForFocusedField(); }},
+                                                 {MenuId::Trace, [this] { openTrace(); }}},
                                         .historyShown = [this](const std::string& line) { historyShown(line); }});
     // Coming back from the picker or a message of this screen is no new
     // opening (a failing calculation would otherwise report itself again and again).
     ActivationRefresh::attach(this, [this] { activated(); });
 }
 
-int RoomEditorScreen::currentRoom() { return CurrentRoomNumber(); }
+int RoomEditorScreen::currentRoom() const { return ws_.session.currentRoom; }
 
 Language RoomEditorScreen::lang() const { return LanguageFromSetting(ws_.settings.language); }
 
-Room& RoomEditorScreen::room() { return ws_.project.room[CurrentRoomNumber()]; }
-
-char RoomEditorScreen::decimalSeparator() const {
-    const QString d = QLocale().decimalPoint();
-    return (d.size() == 1 && d.at(0).unicode() < 128) ? static_cast<char>(d.at(0).unicode()) : '.';
-}
+Room& RoomEditorScreen::room() { return ws_.project.room[ws_.session.currentRoom]; }
 
 QLineEdit* RoomEditorScreen::field(FieldId id) const {
     auto it = inputs_.find(id);
@@ -148,7 +138,7 @@ QLineEdit* RoomEditorScreen::addInput(QGridLayout* grid, FieldId id, int row, in
     inputs_[id] = e;
     fieldOf_[e] = id;
     connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
-        if (StoresAtKeystroke(id.field)) StoreKeystroke(ws_.project, CurrentRoomNumber(), id, FromQ(t), decimalSeparator());
+        if (StoresAtKeystroke(id.field)) StoreKeystroke(ws_.project, ws_.session.currentRoom, id, FromQ(t), RegionalDecimalSeparator());
     });
     return e;
 }
@@ -184,7 +174,13 @@ void RoomEditorScreen::build() {
     }
     field({RoomField::Rbez})->setStyleSheet("QLineEdit:focus { background: cyan; }");
 
-    // Heading: room number and the buttons.
+    buildHeading(grid);
+    buildRoomRows(grid);
+    for (int g = 0; g < kGroups; ++g) buildBand(grid, g);
+    buildLines(grid);
+}
+
+void RoomEditorScreen::buildHeading(QGridLayout* grid) {
     addLabel(grid, "R", 0, 1);
     roomNumber_ = addOutput(grid, "R", 0, 2, kNumberWidth);
     auto* nav = new QHBoxLayout;
@@ -207,13 +203,24 @@ void RoomEditorScreen::build() {
     grid->addWidget(overview_, 0, 5);
     grid->addWidget(opti_, 0, 7);
     grid->addWidget(trace_, 0, 9);
-    connect(previous_, &QPushButton::clicked, this, [this] { goToRoom(PreviousRoom(CurrentRoomNumber())); });
-    connect(next_, &QPushButton::clicked, this, [this] { goToRoom(NextRoom(CurrentRoomNumber())); });
-    connect(overview_, &QPushButton::clicked, this, [] { ScreenLinks::openRoomOverview(); });
+    connect(previous_, &QPushButton::clicked, this, [this] { goToRoom(PreviousRoom(ws_.session.currentRoom)); });
+    connect(next_, &QPushButton::clicked, this, [this] { goToRoom(NextRoom(ws_.session.currentRoom)); });
+    connect(overview_, &QPushButton::clicked, this, [this] { ws_.session.open(ScreenId::RoomOverview); });
     connect(opti_, &QPushButton::clicked, this, [this] { optimise(); });
-    connect(trace_, &QPushButton::clicked, this, [] { ScreenLinks::openCalculationTrace(CurrentRoomNumber()); });
+    connect(trace_, &QPushButton::clicked, this, [this] { openTrace(); });
+}
 
-    // Room rows: import values, suggestions and results.
+void RoomEditorScreen::addOutputs(QGridLayout* grid, const OutputPlace* places, std::size_t count, int top, int g,
+                                  int s) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const OutputPlace& o = places[i];
+        const std::string key = g < 0 ? o.key : s < 0 ? GroupKey(o.key, g) : SlotKey(o.key, g, s);
+        if (o.label) outputLabels_[key] = addLabel(grid, o.label, top + o.row, o.col - 1);
+        addOutput(grid, key, top + o.row, o.col, kNumberWidth, o.orange);
+    }
+}
+
+void RoomEditorScreen::buildRoomRows(QGridLayout* grid) {
     addOutput(grid, "QhlImp", 1, 10, kNumberWidth, true);
     difference_ = new QLabel(this);
     difference_->setAutoFillBackground(true);
@@ -230,61 +237,52 @@ void RoomEditorScreen::build() {
     grid->addLayout(spacing, 2, 6);
     connect(spacingPlus_, &QPushButton::clicked, this, [this] { this->spacing(true); });
     connect(spacingMinus_, &QPushButton::clicked, this, [this] { this->spacing(false); });
-    outputLabels_["Qnet"] = addLabel(grid, "Ønet [W]", 2, 12);
-    addOutput(grid, "Qnet", 2, 13, kNumberWidth);
-    outputLabels_["Res"] = addLabel(grid, "Res [W]", 2, 14);
-    addOutput(grid, "Res", 2, 15, kNumberWidth);
-    addOutput(grid, "QarImp", 3, 3, kNumberWidth, true);
-    outputLabels_["Qu"] = addLabel(grid, "Øu [W]", 3, 12);
-    addOutput(grid, "Qu", 3, 13, kNumberWidth);
-    addOutput(grid, "RuW", 4, 3, kNumberWidth, true);
-    addOutput(grid, "TuW", 4, 6, kNumberWidth, true);
-    outputLabels_["Ar"] = addLabel(grid, " Ar [m2]", 4, 10);
-    addOutput(grid, "Ar", 4, 11, kNumberWidth);
-    outputLabels_["AFtot"] = addLabel(grid, ".......AFtot[m2]", 4, 12);
-    addOutput(grid, "AFtot", 4, 13, kNumberWidth);
+    // Import values and suggestions (orange) and results, each label left of its field.
+    static const OutputPlace kRoomOutputs[] = {
+        {"Qnet", "Ønet [W]", 2, 13},        {"Res", "Res [W]", 2, 15},  {"QarImp", nullptr, 3, 3, true},
+        {"Qu", "Øu [W]", 3, 13},            {"RuW", nullptr, 4, 3, true}, {"TuW", nullptr, 4, 6, true},
+        {"Ar", " Ar [m2]", 4, 11},          {"AFtot", ".......AFtot[m2]", 4, 13},
+    };
+    addOutputs(grid, kRoomOutputs, std::size(kRoomOutputs), 0);
+}
 
-    // The four bands.
-    for (int g = 0; g < kGroups; ++g) {
-        const int top = kFirstBandRow + g * kBandRows;
-        auto* line = new QFrame(this);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        grid->addWidget(line, top, 0, 1, kColumns);
-        bandTitle_[g] = addLabel(grid, "J=" + std::to_string(g + 1), top + 1, 0);
-        bandTitle_[g]->setProperty("bandLine", QVariant::fromValue(static_cast<QObject*>(line)));
-        const int circuits = top + 1;
-        auto* buttons = new QHBoxLayout;
-        circuitMinus_[g] = new QPushButton("-", this);
-        circuitPlus_[g] = new QPushButton("+", this);
-        for (QPushButton* b : {circuitMinus_[g], circuitPlus_[g]}) {
-            b->setFixedWidth(24);
-            b->setFocusPolicy(Qt::ClickFocus);
-            buttons->addWidget(b);
-        }
-        buttons->addStretch();
-        grid->addLayout(buttons, circuits, 3);
-        connect(circuitPlus_[g], &QPushButton::clicked, this, [this, g] { this->circuits(g, true); });
-        connect(circuitMinus_[g], &QPushButton::clicked, this, [this, g] { this->circuits(g, false); });
-        outputLabels_[GroupKey("Lt", g)] = addLabel(grid, " Lt [m]", circuits, 10);
-        addOutput(grid, GroupKey("Lt", g), circuits, 11, kNumberWidth);
-        outputLabels_[GroupKey("mdot", g)] = addLabel(grid, "m'[kg/h]", circuits, 12);
-        addOutput(grid, GroupKey("mdot", g), circuits, 13, kNumberWidth);
-        outputLabels_[GroupKey("dpo", g)] = addLabel(grid, "dpo[Pa]", circuits, 14);
-        addOutput(grid, GroupKey("dpo", g), circuits, 15, kNumberWidth);
-        for (int s = 0; s < kSlots; ++s) {
-            const int row = circuits + 1 + s;
-            QLineEdit* type = addOutput(grid, SlotKey("type", g, s), row, 3, 0, false, 3);
-            type->setAlignment(Qt::AlignLeft);
-            outputLabels_[SlotKey("Lm", g, s)] = addLabel(grid, "L[m]", row, 12);
-            addOutput(grid, SlotKey("Lm", g, s), row, 13, kNumberWidth);
-        }
-        outputLabels_[GroupKey("AF", g)] = addLabel(grid, "AF [m2]", circuits + 3, 6);
-        addOutput(grid, GroupKey("AF", g), circuits + 3, 7, kNumberWidth);
-        outputLabels_[GroupKey("Arz", g)] = addLabel(grid, "Arz[m2]", circuits + 4, 6);
-        addOutput(grid, GroupKey("Arz", g), circuits + 4, 7, kNumberWidth);
+void RoomEditorScreen::buildBand(QGridLayout* grid, int g) {
+    // Rows count from the band's circuit row.
+    static const OutputPlace kCircuitOutputs[] = {
+        {"Lt", " Lt [m]", 0, 11}, {"mdot", "m'[kg/h]", 0, 13}, {"dpo", "dpo[Pa]", 0, 15}};
+    static const OutputPlace kSlotOutputs[] = {{"Lm", "L[m]", 1, 13}};
+    static const OutputPlace kZoneOutputs[] = {{"AF", "AF [m2]", 3, 7}, {"Arz", "Arz[m2]", 4, 7}};
+
+    const int top = kFirstBandRow + g * kBandRows;
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, top, 0, 1, kColumns);
+    bandTitle_[g] = addLabel(grid, "J=" + std::to_string(g + 1), top + 1, 0);
+    bandTitle_[g]->setProperty("bandLine", QVariant::fromValue(static_cast<QObject*>(line)));
+    const int circuits = top + 1;
+    auto* buttons = new QHBoxLayout;
+    circuitMinus_[g] = new QPushButton("-", this);
+    circuitPlus_[g] = new QPushButton("+", this);
+    for (QPushButton* b : {circuitMinus_[g], circuitPlus_[g]}) {
+        b->setFixedWidth(24);
+        b->setFocusPolicy(Qt::ClickFocus);
+        buttons->addWidget(b);
     }
+    buttons->addStretch();
+    grid->addLayout(buttons, circuits, 3);
+    connect(circuitPlus_[g], &QPushButton::clicked, this, [this, g] { this->circuits(g, true); });
+    connect(circuitMinus_[g], &QPushButton::clicked, this, [this, g] { this->circuits(g, false); });
+    addOutputs(grid, kCircuitOutputs, std::size(kCircuitOutputs), circuits, g);
+    for (int s = 0; s < kSlots; ++s) {
+        QLineEdit* type = addOutput(grid, SlotKey("type", g, s), circuits + 1 + s, 3, 0, false, 3);
+        type->setAlignment(Qt::AlignLeft);
+        addOutputs(grid, kSlotOutputs, std::size(kSlotOutputs), circuits + s, g, s);
+    }
+    addOutputs(grid, kZoneOutputs, std::size(kZoneOutputs), circuits, g);
+}
 
+void RoomEditorScreen::buildLines(QGridLayout* grid) {
     // Message lines, remark, help line.
     const int bottom = kFirstBandRow + kGroups * kBandRows;
     errorLine_ = new QLabel(this);
@@ -322,18 +320,18 @@ void RoomEditorScreen::openOnRoom(int R) {
 
 void RoomEditorScreen::activated() {
     if (handedOver_ > 0) {
-        CurrentRoomNumber() = std::min(handedOver_, kMaxRoom);
+        ws_.session.currentRoom = std::min(handedOver_, kMaxRoom);
         handedOver_ = 0;
     }
-    if (CurrentRoomNumber() <= 0) CurrentRoomNumber() = 1;
+    if (ws_.session.currentRoom <= 0) ws_.session.currentRoom = 1;
     showRoom();
     checksum_ = InputChecksum(room());
     if (!room().Rbez.empty()) {
-        afterCalculation(NcalcRa(ws_.project, CurrentRoomNumber(), lang()));
+        afterCalculation(NcalcRa(ws_.project, ws_.session.currentRoom, lang()));
         showRoom();
     }
     // The field holding the focus on activation is entered without a focus event.
-    ws_.history->begin(ws_.project, EditScope::Room(CurrentRoomNumber()));
+    ws_.history->begin(ws_.project, EditScope::Room(ws_.session.currentRoom));
     if (auto* e = qobject_cast<QLineEdit*>(focusWidget())) entered_ = FromQ(e->text());
 }
 
@@ -367,14 +365,6 @@ bool RoomEditorScreen::eventFilter(QObject* watched, QEvent* event) {
                 if (to) moveTo(*to);
                 return true;
             }
-            if (key->key() == Qt::Key_F2) {
-                if (OpensPicker(id.field)) openPicker(id);
-                return true;
-            }
-            if (key->key() == Qt::Key_F3) {
-                ScreenLinks::openCalculationTrace(CurrentRoomNumber());
-                return true;
-            }
             break;
         }
         default:
@@ -383,13 +373,13 @@ bool RoomEditorScreen::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void RoomEditorScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
-        ScreenLinks::openCalculationTrace(CurrentRoomNumber());
-        return;
-    }
-    QWidget::keyPressEvent(e);
+void RoomEditorScreen::pickForFocusedField() {
+    // The window's own focus field: the application's is none while another window is active.
+    auto it = fieldOf_.find(focusWidget());
+    if (it != fieldOf_.end() && OpensPicker(it->second.field)) openPicker(it->second);
 }
+
+void RoomEditorScreen::openTrace() { ws_.session.open(ScreenId::CalculationTrace, ws_.session.currentRoom); }
 
 void RoomEditorScreen::moveTo(FieldId id) {
     QLineEdit* e = field(id);
@@ -397,12 +387,12 @@ void RoomEditorScreen::moveTo(FieldId id) {
 }
 
 void RoomEditorScreen::enterField(FieldId id) {
-    ws_.history->begin(ws_.project, EditScope::Room(CurrentRoomNumber()));
+    ws_.history->begin(ws_.project, EditScope::Room(ws_.session.currentRoom));
     QLineEdit* e = field(id);
     if (id.field == RoomField::Rbez) {
         enterDesignation();
     } else {
-        if (std::optional<std::string> offered = EnterField(ws_.project, CurrentRoomNumber(), id, decimalSeparator()))
+        if (std::optional<std::string> offered = EnterField(ws_.project, ws_.session.currentRoom, id, RegionalDecimalSeparator()))
             e->setText(ToQ(*offered));
         if (id.field == RoomField::a && id.group == 0) {
             const float b = room().group[0].b;
@@ -435,7 +425,7 @@ void RoomEditorScreen::enterDesignation() {
             const int z = (r.ZoneIdx < 0 || r.ZoneIdx > kMaxZone) ? 0 : r.ZoneIdx;
             r.RB = ws_.project.zone[z].RBal;
         }
-        afterCalculation(NcalcRa(ws_.project, CurrentRoomNumber(), lang()));
+        afterCalculation(NcalcRa(ws_.project, ws_.session.currentRoom, lang()));
     } else {
         outcome_.errorLine = {};
         outcome_.notesLine = {};
@@ -447,7 +437,7 @@ void RoomEditorScreen::enterDesignation() {
 void RoomEditorScreen::leaveField(FieldId id) {
     if (pickerOpen_ && OpensPicker(id.field)) return;
     QLineEdit* e = field(id);
-    const LeaveResult r = LeaveField(ws_.project, CurrentRoomNumber(), id, FromQ(e->text()), decimalSeparator());
+    const LeaveResult r = LeaveField(ws_.project, ws_.session.currentRoom, id, FromQ(e->text()), RegionalDecimalSeparator());
     e->setText(ToQ(r.text));
     if (r.recalculate) {
         if (r.reapplyBand) applyBand(id.group, bandShown_[id.group]);
@@ -459,7 +449,7 @@ void RoomEditorScreen::leaveField(FieldId id) {
 StepLabel RoomEditorScreen::stepOfField(FieldId id, const std::string& before, const std::string& after) const {
     std::string caption = Trim(FieldLabel(id.field, lang()));
     caption = Trim(caption.substr(0, caption.find('[')));
-    return {StepLabel::Kind::RoomField, CurrentRoomNumber(), 0, caption, Trim(before), Trim(after)};
+    return {StepLabel::Kind::RoomField, ws_.session.currentRoom, 0, caption, Trim(before), Trim(after)};
 }
 
 void RoomEditorScreen::historyShown(const std::string& line) {
@@ -469,15 +459,15 @@ void RoomEditorScreen::historyShown(const std::string& line) {
 }
 
 void RoomEditorScreen::recordRoomStep(StepLabel label, const std::function<void()>& edit) {
-    label.room = CurrentRoomNumber();
-    ws_.history->record(ws_.project, EditScope::Room(CurrentRoomNumber()), label, edit);
+    label.room = ws_.session.currentRoom;
+    ws_.history->record(ws_.project, EditScope::Room(ws_.session.currentRoom), label, edit);
 }
 
 // ---- calculation and display ----
 
 void RoomEditorScreen::recalculate(bool plain) {
-    afterCalculation(RecalculateRoom(ws_.project, CurrentRoomNumber(), lang(), plain));
-    DetectChange(ws_.project, CurrentRoomNumber(), checksum_);
+    afterCalculation(RecalculateRoom(ws_.project, ws_.session.currentRoom, lang(), plain));
+    DetectChange(ws_.project, ws_.session.currentRoom, checksum_);
     showRoom();
 }
 
@@ -486,7 +476,7 @@ void RoomEditorScreen::afterCalculation(const RoomCalcOutcome& o) {
     if (o.arithmeticFailure) {
         platform_.message(*o.arithmeticFailure, "", Icon::Critical);
     }
-    ScreenLinks::notifyRoomRecalculated(CurrentRoomNumber());
+    ws_.session.follow(ScreenId::CalculationTrace, ws_.session.currentRoom);
 }
 
 void RoomEditorScreen::showMessages() {
@@ -553,7 +543,7 @@ void RoomEditorScreen::applyBand(int g, bool visible) {
 
 void RoomEditorScreen::showRoom() {
     busy_ = true;
-    const int R = CurrentRoomNumber();
+    const int R = ws_.session.currentRoom;
     view_ = ShowRoom(ws_.project, R, outcome_.group, lang());
     roomNumber_->setText(ToQ(view_.R));
     for (const auto& [id, text] : view_.fields) {
@@ -626,7 +616,7 @@ void RoomEditorScreen::showRoom() {
 // ---- buttons, picker, navigation ----
 
 void RoomEditorScreen::goToRoom(int R) {
-    CurrentRoomNumber() = R;
+    ws_.session.currentRoom = R;
     roomNumber_->setText(QString::number(R));
     QLineEdit* designation = field({RoomField::Rbez});
     busy_ = true;
@@ -657,8 +647,8 @@ void RoomEditorScreen::circuits(int g, bool plus) {
 
 void RoomEditorScreen::optimise() {
     recordRoomStep({.kind = StepLabel::Kind::Optimisation}, [&] {
-        afterCalculation(OptimiseReturnTemperatures(ws_.project, CurrentRoomNumber(), lang()).last);
-        DetectChange(ws_.project, CurrentRoomNumber(), checksum_);
+        afterCalculation(OptimiseReturnTemperatures(ws_.project, ws_.session.currentRoom, lang()).last);
+        DetectChange(ws_.project, ws_.session.currentRoom, checksum_);
     });
     showRoom();
 }
@@ -669,7 +659,7 @@ void RoomEditorScreen::openPicker(FieldId id) {
     const std::string line = PickerListDialog::pick(types ? PickerMode::HKA : PickerMode::QDE, ws_.project,
                                                     ws_.catalogB, lang(), platform_, this);
     pickerOpen_ = false;
-    const int R = CurrentRoomNumber();
+    const int R = ws_.session.currentRoom;
     const std::optional<std::string> text =
         types ? TakePickedType(ws_.project, R, id, line) : TakePickedCeilingGain(ws_.project, R, line);
     if (!text) return;

@@ -34,7 +34,7 @@ public:
     // Opens the editor on room R (0: the room it was on), as when it becomes active.
     void openOnRoom(int R);
     // The room the editor works on (kept for the run).
-    static int currentRoom();
+    int currentRoom() const;
 
     QLineEdit* field(FieldId id) const;
     QLineEdit* output(const std::string& name) const;
@@ -55,14 +55,29 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // F2: the picker of the field the cursor is in, where it has one.
+    void pickForFocusedField();
+    // F3 and its button: the calculation trace of the room beside the editor.
+    void openTrace();
     Language lang() const;
     Room& room();
-    char decimalSeparator() const;
 
+    // An output field with its label left of it; `row` counts from the block's top row.
+    struct OutputPlace {
+        const char* key;
+        const char* label;  // none for import values and suggestions
+        int row, col;
+        bool orange = false;
+    };
     void build();
+    void buildHeading(QGridLayout* grid);
+    void buildRoomRows(QGridLayout* grid);
+    void buildBand(QGridLayout* grid, int g);
+    void buildLines(QGridLayout* grid);
+    // The outputs of a table; g and s name the group and slot of their keys (-1: none).
+    void addOutputs(QGridLayout* grid, const OutputPlace* places, std::size_t count, int top, int g = -1, int s = -1);
     QLineEdit* addInput(QGridLayout* grid, FieldId id, int row, int col, int width, int span = 1);
     QLineEdit* addOutput(QGridLayout* grid, const std::string& name, int row, int col, int width, bool orange = false,
                          int span = 1);

@@ -228,158 +228,249 @@ std::optional<std::string> EnterField(Project& p, int R, FieldId id, char) {
     }
 }
 
+namespace {
+
+// Leaving one field of room R: the field's rule stores the typed text (or its
+// default) and says what the field shows afterwards. One member per field,
+// chosen through kLeaveRules.
+struct FieldLeave {
+    Project& p;
+    int R;
+    FieldId id;
+    std::string_view text;
+    char decimalSeparator;
+    Room& r;
+    const Zone& z;
+    CircuitGroup& G;
+    RadiatorSlot& S;
+    LeaveResult& out;
+
+    void Rbez();
+    void BemR();
+    void Ti();
+    void Qhl();
+    void RB();
+    void WizOrWrz();
+    void Qar();
+    void Qd();
+    void Ltl();
+    void Ru();
+    void Tu();
+    void Dis();
+    void kvs3();
+    void Jmax();
+    void Ci();
+    void Tv();
+    void Tr();
+    void Lal();
+    void Ra();
+    void x();
+    void fv();
+    void L();
+    void a();
+    void arz();
+    void bOrBrz();
+};
+
+void FieldLeave::Rbez() {
+    if (r.Rbez.empty() && !r.RbezImp.empty()) r.Rbez = TextLeft(r.RbezImp, 22);
+    out.text = r.Rbez;
+}
+
+void FieldLeave::BemR() {
+    out.text = r.BemR;
+}
+
+void FieldLeave::Ti() {
+    r.Ti = TypedBoxValue(text, r.Ti, kIntegerFieldLimit);
+    if ((r.Ti > 100 || r.Ti == 0) && r.TiImp != 0) r.Ti = r.TiImp;
+    out.text = Num(r.Ti);
+}
+
+void FieldLeave::Qhl() {
+    const float v = Expression(text, 0).value_or(0.0f);
+    r.Qhl = v != 0 ? v : static_cast<float>(Floor(r.QhlImp + 0.5));
+    out.text = WholeText(r.Qhl);
+}
+
+void FieldLeave::RB() {
+    if (r.RB <= 0) r.RB = z.RBal;
+    out.text = Num(r.RB);
+}
+
+void FieldLeave::WizOrWrz() {
+    const double upper = id.field == RoomField::Wiz ? 1000 : 300;
+    double v = LeadingNumber(text);
+    if (v != 0 && v < 50) v = 50;
+    if (v > upper) v = upper;
+    int16_t& field = id.field == RoomField::Wiz ? r.Wiz : r.Wrz;
+    field = RoundInt(v);
+    out.text = BlankWhenZero(field);
+}
+
+void FieldLeave::Qar() {
+    const float v = Expression(text, 0).value_or(0.0f);
+    r.Qar = v != 0 ? v : static_cast<float>(Floor(r.QarImp + 0.5));
+    out.text = WholeText(r.Qar);
+}
+
+void FieldLeave::Qd() {
+    r.Qd = Expression(text, 0).value_or(0.0f);
+    out.text = Num(r.Qd);
+}
+
+void FieldLeave::Ltl() {
+    r.Ltl = Expression(text, 0).value_or(0.0f);
+    out.text = Num(r.Ltl);
+}
+
+void FieldLeave::Ru() {
+    const std::optional<float> v = WholeNumber(text, decimalSeparator);
+    r.Ru = v.value_or(0.0f);
+    out.text = v ? Num(r.Ru) : "";
+}
+
+void FieldLeave::Tu() {
+    r.Tu = TypedBoxValue(text, r.Tu, kIntegerFieldLimit);
+    if (r.Tu == 0) {
+        try {
+            r.Tu = NcalcWlb(p, R).TuW;
+        } catch (const ArithmeticError&) {
+            r.Tu = 0;
+        }
+    }
+    out.text = Num(r.Tu);
+}
+
+void FieldLeave::Dis() {
+    if (r.Dis.empty()) r.Dis = TextLeft(z.Dis, 6);
+    out.text = r.Dis;
+}
+
+void FieldLeave::kvs3() {
+    if (r.kvs3 <= 0) r.kvs3 = 99;
+    out.text = Num(r.kvs3);
+}
+
+void FieldLeave::Jmax() {
+    double v = LeadingNumber(text);
+    if (v < 1) v = 1;
+    if (v > 4) v = 4;
+    r.Jmax = RoundInt(v);
+    out.text = Num(r.Jmax);
+}
+
+void FieldLeave::Ci() {
+    double v = LeadingNumber(text);
+    if (v < 1 || v > 99) v = 1;
+    G.Ci = RoundInt(v);
+    out.text = Num(G.Ci);
+}
+
+void FieldLeave::Tv() {
+    if ((G.Tv <= 0 || G.Tv > 130) && p.basics.Tvn > 0) G.Tv = p.basics.Tvn;
+    out.text = Num(G.Tv);
+}
+
+void FieldLeave::Tr() {
+    if ((G.Tr <= 0 || G.Tr > 130) && p.basics.Trn > 0) G.Tr = p.basics.Trn;
+    out.plainCalculation = true;
+    out.text = Num(G.Tr);
+}
+
+void FieldLeave::Lal() {
+    out.text = Num(G.Lal);
+}
+
+void FieldLeave::Ra() {
+    const double v = LeadingNumber(text);
+    S.Ra = (v < 0 || v > kMaxType) ? int16_t{0} : RoundInt(v);
+    out.reapplyBand = true;
+    out.text = S.Ra != 0 ? Num(S.Ra) : "";
+}
+
+void FieldLeave::x() {
+    if (S.x > 20 || (S.x <= 0 && S.Ra > 0)) S.x = 1;
+    out.text = Num(S.x);
+}
+
+void FieldLeave::fv() {
+    double v = LeadingNumber(text);
+    if (v < 10 || v > 100) v = 100;
+    S.fv = RoundInt(v);
+    out.text = Num(S.fv);
+}
+
+void FieldLeave::L() {
+    out.text = S.L != 0 ? Num(S.L) : "";
+}
+
+void FieldLeave::a() {
+    const std::optional<float> v = Expression(text, 2);
+    G.a = (v && *v >= 0) ? *v : 0.0f;
+    out.text = (v && *v >= 0) ? Num(G.a) : "";
+}
+
+void FieldLeave::arz() {
+    const std::optional<float> v = Expression(text, 2);
+    G.arz = v.value_or(0.0f);
+    out.text = v ? Num(G.arz) : "";
+}
+
+void FieldLeave::bOrBrz() {
+    const std::optional<float> v = WholeNumber(text, decimalSeparator);
+    const bool bad = !v || (id.field == RoomField::b && *v < 0);
+    float& field = id.field == RoomField::b ? G.b : G.brz;
+    field = bad ? 0.0f : *v;
+    out.text = bad ? "" : Num(field);
+}
+
+struct LeaveRule {
+    RoomField field;
+    void (FieldLeave::*leave)();
+};
+
+const LeaveRule kLeaveRules[] = {
+    {RoomField::Rbez, &FieldLeave::Rbez},
+    {RoomField::BemR, &FieldLeave::BemR},
+    {RoomField::Ti, &FieldLeave::Ti},
+    {RoomField::Qhl, &FieldLeave::Qhl},
+    {RoomField::RB, &FieldLeave::RB},
+    {RoomField::Wiz, &FieldLeave::WizOrWrz},
+    {RoomField::Wrz, &FieldLeave::WizOrWrz},
+    {RoomField::Qar, &FieldLeave::Qar},
+    {RoomField::Qd, &FieldLeave::Qd},
+    {RoomField::Ltl, &FieldLeave::Ltl},
+    {RoomField::Ru, &FieldLeave::Ru},
+    {RoomField::Tu, &FieldLeave::Tu},
+    {RoomField::Dis, &FieldLeave::Dis},
+    {RoomField::kvs3, &FieldLeave::kvs3},
+    {RoomField::Jmax, &FieldLeave::Jmax},
+    {RoomField::Ci, &FieldLeave::Ci},
+    {RoomField::Tv, &FieldLeave::Tv},
+    {RoomField::Tr, &FieldLeave::Tr},
+    {RoomField::Lal, &FieldLeave::Lal},
+    {RoomField::Ra, &FieldLeave::Ra},
+    {RoomField::x, &FieldLeave::x},
+    {RoomField::fv, &FieldLeave::fv},
+    {RoomField::L, &FieldLeave::L},
+    {RoomField::a, &FieldLeave::a},
+    {RoomField::arz, &FieldLeave::arz},
+    {RoomField::b, &FieldLeave::bOrBrz},
+    {RoomField::brz, &FieldLeave::bOrBrz},
+};
+
+}  // namespace
+
 LeaveResult LeaveField(Project& p, int R, FieldId id, std::string_view text, char decimalSeparator) {
     Room& r = p.room[R];
-    const Zone& z = ZoneOf(p, r);
     CircuitGroup& G = r.group[id.group];
-    RadiatorSlot& S = G.slot[id.slot];
     LeaveResult out;
     out.recalculate = id.field != RoomField::Rbez && id.field != RoomField::BemR;
     if (StoresAtKeystroke(id.field)) StoreKeystroke(p, R, id, text, decimalSeparator);
-
-    switch (id.field) {
-        case RoomField::Rbez:
-            if (r.Rbez.empty() && !r.RbezImp.empty()) r.Rbez = TextLeft(r.RbezImp, 22);
-            out.text = r.Rbez;
-            break;
-        case RoomField::BemR:
-            out.text = r.BemR;
-            break;
-        case RoomField::Ti:
-            r.Ti = TypedBoxValue(text, r.Ti, kIntegerFieldLimit);
-            if ((r.Ti > 100 || r.Ti == 0) && r.TiImp != 0) r.Ti = r.TiImp;
-            out.text = Num(r.Ti);
-            break;
-        case RoomField::Qhl: {
-            const float v = Expression(text, 0).value_or(0.0f);
-            r.Qhl = v != 0 ? v : static_cast<float>(Floor(r.QhlImp + 0.5));
-            out.text = WholeText(r.Qhl);
-            break;
-        }
-        case RoomField::RB:
-            if (r.RB <= 0) r.RB = z.RBal;
-            out.text = Num(r.RB);
-            break;
-        case RoomField::Wiz:
-        case RoomField::Wrz: {
-            const double upper = id.field == RoomField::Wiz ? 1000 : 300;
-            double v = LeadingNumber(text);
-            if (v != 0 && v < 50) v = 50;
-            if (v > upper) v = upper;
-            int16_t& field = id.field == RoomField::Wiz ? r.Wiz : r.Wrz;
-            field = RoundInt(v);
-            out.text = BlankWhenZero(field);
-            break;
-        }
-        case RoomField::Qar: {
-            const float v = Expression(text, 0).value_or(0.0f);
-            r.Qar = v != 0 ? v : static_cast<float>(Floor(r.QarImp + 0.5));
-            out.text = WholeText(r.Qar);
-            break;
-        }
-        case RoomField::Qd:
-            r.Qd = Expression(text, 0).value_or(0.0f);
-            out.text = Num(r.Qd);
-            break;
-        case RoomField::Ltl:
-            r.Ltl = Expression(text, 0).value_or(0.0f);
-            out.text = Num(r.Ltl);
-            break;
-        case RoomField::Ru: {
-            const std::optional<float> v = WholeNumber(text, decimalSeparator);
-            r.Ru = v.value_or(0.0f);
-            out.text = v ? Num(r.Ru) : "";
-            break;
-        }
-        case RoomField::Tu:
-            r.Tu = TypedBoxValue(text, r.Tu, kIntegerFieldLimit);
-            if (r.Tu == 0) {
-                try {
-                    r.Tu = NcalcWlb(p, R).TuW;
-                } catch (const ArithmeticError&) {
-                    r.Tu = 0;
-                }
-            }
-            out.text = Num(r.Tu);
-            break;
-        case RoomField::Dis:
-            if (r.Dis.empty()) r.Dis = TextLeft(z.Dis, 6);
-            out.text = r.Dis;
-            break;
-        case RoomField::kvs3:
-            if (r.kvs3 <= 0) r.kvs3 = 99;
-            out.text = Num(r.kvs3);
-            break;
-        case RoomField::Jmax: {
-            double v = LeadingNumber(text);
-            if (v < 1) v = 1;
-            if (v > 4) v = 4;
-            r.Jmax = RoundInt(v);
-            out.text = Num(r.Jmax);
-            break;
-        }
-        case RoomField::Ci: {
-            double v = LeadingNumber(text);
-            if (v < 1 || v > 99) v = 1;
-            G.Ci = RoundInt(v);
-            out.text = Num(G.Ci);
-            break;
-        }
-        case RoomField::Tv:
-            if ((G.Tv <= 0 || G.Tv > 130) && p.basics.Tvn > 0) G.Tv = p.basics.Tvn;
-            out.text = Num(G.Tv);
-            break;
-        case RoomField::Tr:
-            if ((G.Tr <= 0 || G.Tr > 130) && p.basics.Trn > 0) G.Tr = p.basics.Trn;
-            out.plainCalculation = true;
-            out.text = Num(G.Tr);
-            break;
-        case RoomField::Lal:
-            out.text = Num(G.Lal);
-            break;
-        case RoomField::Ra: {
-            const double v = LeadingNumber(text);
-            S.Ra = (v < 0 || v > kMaxType) ? int16_t{0} : RoundInt(v);
-            out.reapplyBand = true;
-            out.text = S.Ra != 0 ? Num(S.Ra) : "";
-            break;
-        }
-        case RoomField::x:
-            if (S.x > 20 || (S.x <= 0 && S.Ra > 0)) S.x = 1;
-            out.text = Num(S.x);
-            break;
-        case RoomField::fv: {
-            double v = LeadingNumber(text);
-            if (v < 10 || v > 100) v = 100;
-            S.fv = RoundInt(v);
-            out.text = Num(S.fv);
-            break;
-        }
-        case RoomField::L:
-            out.text = S.L != 0 ? Num(S.L) : "";
-            break;
-        case RoomField::a: {
-            const std::optional<float> v = Expression(text, 2);
-            G.a = (v && *v >= 0) ? *v : 0.0f;
-            out.text = (v && *v >= 0) ? Num(G.a) : "";
-            break;
-        }
-        case RoomField::arz: {
-            const std::optional<float> v = Expression(text, 2);
-            G.arz = v.value_or(0.0f);
-            out.text = v ? Num(G.arz) : "";
-            break;
-        }
-        case RoomField::b:
-        case RoomField::brz: {
-            const std::optional<float> v = WholeNumber(text, decimalSeparator);
-            const bool bad = !v || (id.field == RoomField::b && *v < 0);
-            float& field = id.field == RoomField::b ? G.b : G.brz;
-            field = bad ? 0.0f : *v;
-            out.text = bad ? "" : Num(field);
-            break;
-        }
-    }
+    FieldLeave leave{p, R, id, text, decimalSeparator, r, ZoneOf(p, r), G, G.slot[id.slot], out};
+    for (const LeaveRule& rule : kLeaveRules)
+        if (rule.field == id.field) (leave.*rule.leave)();
     return out;
 }
 

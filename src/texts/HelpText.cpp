@@ -6,7 +6,7 @@
 
 #include "core/Project.h"
 #include "core/Text.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 
 namespace qem {
 
@@ -68,6 +68,15 @@ report::PageSetup HelpPageSetup(const UserSettings& settings) {
     report::PageSetup setup = report::PageSetupFromSettings(settings);
     if (!(setup.normal.size > 0)) setup.normal.size = 9;
     return setup;
+}
+
+report::DocumentInfo HelpDocumentInfo(const std::string& path, const UserSettings& settings, Language lang) {
+    const std::size_t slash = path.find_last_of("/\\");
+    report::DocumentInfo info;
+    info.title = std::string(Tr(lang, "Hilfe - ", "Aide - ")) + path.substr(slash == std::string::npos ? 0 : slash + 1);
+    info.author = report::DocumentAuthor(settings);
+    info.subject = Tr(lang, "Fussbodenheizung und Heizkörperheizung", "Chauffage par le sol et corps de chauffe");
+    return info;
 }
 
 report::PrintJob LayoutHelpPrint(const std::array<std::string, kHelpLines>& lines, const report::PageSetup& setup,

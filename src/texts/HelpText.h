@@ -9,18 +9,13 @@
 
 #include "core/Language.h"
 #include "core/Project.h"
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 
 namespace qem {
 
 inline constexpr int kHelpLines = 380;
-
-enum class HelpTopic {
-    Info,            // main window, object texts
-    Administration,  // settings, catalogue and valve editors, print screen
-    Basics,          // design basics
-    Rooms,           // room editor, overview, comparison, building summary
-};
+// The width the help texts are written to; the viewer opens wide enough for it.
+inline constexpr int kHelpColumns = 78;
 
 // "1_Info.hlp" / "1 Info.hlp" and so on, without a folder.
 std::string HelpFileName(HelpTopic topic, Language lang);
@@ -49,6 +44,8 @@ std::string HelpClosingLine(const std::string& date);
 // The page setup of a help print: the reports' setup from the settings (normal
 // font, margins, page height), 9 points when the settings hold no size.
 report::PageSetup HelpPageSetup(const UserSettings& settings);
+// A help text as a PDF file: "Hilfe - " and the file's name as title.
+report::DocumentInfo HelpDocumentInfo(const std::string& path, const UserSettings& settings, Language lang);
 
 // The help text on the reports' page model: every page starts with the top
 // margin's empty lines, text lines stand at the left margin's column.

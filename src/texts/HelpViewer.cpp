@@ -1,5 +1,7 @@
 #include "texts/HelpViewer.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include "core/Format.h"
 #include "core/Language.h"
@@ -22,27 +25,7 @@ namespace qem {
 
 namespace {
 
-struct RunMemory {
-    QRect geometry;
-    bool known = false;
-    int fontSize = 9;
-};
-RunMemory& HelpMemory() {
-    static RunMemory m;
-    return m;
-}
-
-struct DeskState {
-    Platform* platform = nullptr;
-    UserSettings* settings = nullptr;
-    std::string current;
-    QPointer<HelpViewer> help;
-    QPointer<PictureViewer> picture;
-};
-DeskState& Desk() {
-    static DeskState d;
-    return d;
-}
+constexpr const char* kHelpPlace = "helpViewer";
 
 Language Lang(const UserSettings& s) { return LanguageFromSetting(s.language); }
 
@@ -57,8 +40,8 @@ void CloseViewer(QPointer<W>& w) {
 
 }  // namespace
 
-HelpViewer::HelpViewer(Platform& platform, UserSettings& settings, const std::string& path)
-    : platform_(platform), settings_(settings), path_(path) {
+HelpViewer::HelpViewer(Platform& platform, UserSettings& settings, Session& session, const std::string& path)
+    : platform_(platform), settings_(settings), session_(session), path_(path) {
     setAttribute(Qt::WA_DeleteOnClose);
     const Language l = Lang(settings_);
     setWindowTitle(ToQ(std::string(versionLine) + std::string(Tr(l, "      Hilfe      ", "      Aide      ")) + path));
@@ -77,15 +60,21 @@ HelpViewer::HelpViewer(Platform& platform, UserSettings& settings, const std::st
     if (!ReadHelpText(path, text_, error)) platform_.message(error, "", Icon::Critical);
     view_->setPlainText(ToQ(text_.shown));
 
-    fontSize_ = HelpMemory().fontSize;
+    fontSize_ = session_.helpFontSize;
     applyFont();
-    resize(TwipsToPixels(9000), TwipsToPixels(7000));
-    const RunMemory& m = HelpMemory();
-    if (m.known) {
-        int h = m.geometry.height() > TwipsToPixels(4500) ? m.geometry.height() : height();
-        int w = m.geometry.width() > TwipsToPixels(7500) ? m.geometry.width() : width();
+    // Wide enough for the 78 columns the help texts are written in, whatever
+    // the fixed-pitch font of this desktop measures.
+    const QFontMetrics metrics(view_->font());
+    const int columns = metrics.horizontalAdvance(QString(kHelpColumns, QLatin1Char('x'))) +
+                        view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth() +
+                        2 * static_cast<int>(view_->document()->documentMargin()) + TwipsToPixels(300);
+    resize(std::max(TwipsToPixels(9000), columns), TwipsToPixels(7000));
+    const QRect kept = ScreenFrame::keptPlace(session_, kHelpPlace);
+    if (kept.isValid()) {
+        int h = kept.height() > TwipsToPixels(4500) ? kept.height() : height();
+        int w = kept.width() > TwipsToPixels(7500) ? kept.width() : width();
         resize(w, h);
-        move(m.geometry.topLeft());
+        move(kept.topLeft());
     }
     ScreenFrame::keepOnScreen(this);
 }
@@ -119,6 +108,14 @@ void HelpViewer::print() {
     if (!platform_.choosePrinter(printer)) return;
     const LocalDateTime t = platform_.now();
     const report::PrintJob job = LayoutHelpPrint(text_.lines, setup, HelpClosingLine(DateText(t.day, t.month, t.year)));
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // No printer: the PDF is written as the reports' is.
+        const std::string path = FromQ(printer.outputFileName());
+        const std::string failure = report::WritePdfFile(path, job, HelpDocumentInfo(path_, settings_, Lang(settings_)));
+        if (!failure.empty())
+            platform_.message(PdfWriteFailure(Lang(settings_), path, failure), "", Icon::Critical);
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) return;
     report::PaintJob(painter, printer, job);
@@ -143,60 +140,57 @@ void HelpViewer::resizeEvent(QResizeEvent* e) {
 }
 
 void HelpViewer::closeEvent(QCloseEvent* e) {
-    RunMemory& m = HelpMemory();
-    m.geometry = QRect(pos(), size());
-    m.known = true;
-    m.fontSize = fontSize_;
+    session_.places[kHelpPlace] = {pos().x(), pos().y(), width(), height()};
+    session_.helpFontSize = fontSize_;
     QWidget::closeEvent(e);
 }
 
 // ---- HelpDesk ----------------------------------------------------------------
 
-void HelpDesk::configure(Platform& platform, UserSettings& settings) {
-    Desk().platform = &platform;
-    Desk().settings = &settings;
+HelpDesk::HelpDesk(Platform& platform, Workspace& ws) : platform_(platform), ws_(ws) {
+    ws_.session.help = [this](HelpTopic topic) { showTopic(topic); };
+}
+
+HelpDesk::~HelpDesk() {
+    ws_.session.help = nullptr;
+    closeAll();
 }
 
 void HelpDesk::showTopic(HelpTopic topic) {
-    DeskState& d = Desk();
-    if (!d.platform) return;
-    const std::string path = JoinPath(d.platform->helpFolder(), HelpFileName(topic, Lang(*d.settings)));
-    if (d.help && d.help->path() != path) CloseViewer(d.help);
-    d.current = path;
-    if (!d.help) d.help = new HelpViewer(*d.platform, *d.settings, path);
-    d.help->show();
-    d.help->raise();
-    d.help->activateWindow();
+    const std::string path = JoinPath(platform_.helpFolder(), HelpFileName(topic, Lang(ws_.settings)));
+    if (help_ && help_->path() != path) CloseViewer(help_);
+    current_ = path;
+    if (!help_) help_ = new HelpViewer(platform_, ws_.settings, ws_.session, path);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void HelpDesk::showFile(const std::string& path) {
-    DeskState& d = Desk();
-    if (!d.platform) return;
     const bool picture = EndsWithNoCase(path, "BMP");
-    if (path != d.current) {
-        if (EndsWithNoCase(path, "HLP")) CloseViewer(d.help);
-        if (picture) CloseViewer(d.picture);
+    if (path != current_) {
+        if (EndsWithNoCase(path, "HLP")) CloseViewer(help_);
+        if (picture) CloseViewer(picture_);
     }
-    d.current = path;
+    current_ = path;
     if (picture) {
-        if (!d.picture) d.picture = new PictureViewer(*d.platform, *d.settings, path);
-        d.picture->show();
-        d.picture->raise();
+        if (!picture_) picture_ = new PictureViewer(platform_, ws_.settings, ws_.session, path);
+        picture_->show();
+        picture_->raise();
     } else {
-        if (d.help && d.help->path() != path) CloseViewer(d.help);
-        if (!d.help) d.help = new HelpViewer(*d.platform, *d.settings, path);
-        d.help->show();
-        d.help->raise();
+        if (help_ && help_->path() != path) CloseViewer(help_);
+        if (!help_) help_ = new HelpViewer(platform_, ws_.settings, ws_.session, path);
+        help_->show();
+        help_->raise();
     }
 }
 
-std::string HelpDesk::currentFile() { return Desk().current; }
-HelpViewer* HelpDesk::helpViewer() { return Desk().help; }
-PictureViewer* HelpDesk::pictureViewer() { return Desk().picture; }
+HelpViewer* HelpDesk::helpViewer() const { return help_; }
+PictureViewer* HelpDesk::pictureViewer() const { return picture_; }
 
 void HelpDesk::closeAll() {
-    CloseViewer(Desk().help);
-    CloseViewer(Desk().picture);
+    CloseViewer(help_);
+    CloseViewer(picture_);
 }
 
 }  // namespace qem

@@ -1,7 +1,8 @@
 #pragma once
-// The help viewer (one text file) and, through HelpDesk, the shared "current
-// help file" that F1 on every screen and the manual menu use. Sizes, positions
-// and the zoom are remembered for the run only.
+// The help viewer (one text file) and HelpDesk, the application's keeper of
+// the "current help file" that F1 on every screen (through the session's help
+// hook) and the manual menu use. Sizes, positions and the zoom are remembered
+// in the session, for the run only.
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,7 @@ class PictureViewer;
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
-    HelpViewer(Platform& platform, UserSettings& settings, const std::string& path);
+    HelpViewer(Platform& platform, UserSettings& settings, Session& session, const std::string& path);
 
     const std::string& path() const { return path_; }
     const HelpText& text() const { return text_; }
@@ -40,6 +41,7 @@ private:
 
     Platform& platform_;
     UserSettings& settings_;
+    Session& session_;
     std::string path_;
     HelpText text_;
     int fontSize_ = 9;
@@ -48,20 +50,31 @@ private:
     QPushButton* print_ = nullptr;
 };
 
-// Opens help texts and pictures; one of each viewer at a time.
+// Opens help texts and pictures; one of each viewer at a time. While it lives
+// it is the workspace session's help hook.
 class HelpDesk {
 public:
-    static void configure(Platform& platform, UserSettings& settings);
+    HelpDesk(Platform& platform, Workspace& ws);
+    ~HelpDesk();
+    HelpDesk(const HelpDesk&) = delete;
+    HelpDesk& operator=(const HelpDesk&) = delete;
 
     // F1 on a screen: the topic's file in the help folder, in the current language.
-    static void showTopic(HelpTopic topic);
+    void showTopic(HelpTopic topic);
     // The manual menu: the chosen file, a ".bmp" in the picture viewer.
-    static void showFile(const std::string& path);
+    void showFile(const std::string& path);
 
-    static std::string currentFile();
-    static HelpViewer* helpViewer();
-    static PictureViewer* pictureViewer();
-    static void closeAll();
+    const std::string& currentFile() const { return current_; }
+    HelpViewer* helpViewer() const;
+    PictureViewer* pictureViewer() const;
+    void closeAll();
+
+private:
+    Platform& platform_;
+    Workspace& ws_;
+    std::string current_;
+    QPointer<HelpViewer> help_;
+    QPointer<PictureViewer> picture_;
 };
 
 }  // namespace qem

@@ -11,7 +11,6 @@
 #include "core/ProjectHistory.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
-#include "texts/HelpViewer.h"
 #include "texts/ObjectTexts.h"
 
 namespace qem {
@@ -60,9 +59,9 @@ ObjectTextsScreen::ObjectTextsScreen(Workspace& ws, QWidget* parent) : QWidget(p
     help_ = new QLabel(this);
     grid->addWidget(help_, row, 0, 1, 4);
     adjustSize();
-    ScreenFrame::attach(this, "objectTexts",
+    ScreenFrame::attach(this, ws_.session, "objectTexts",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = [] { HelpDesk::showTopic(HelpTopic::Info); },
+                         .help = HelpTopic::Info,
                          .historyShown = [this](const std::string& line) {
                              for (auto& [l, edit] : fields_) edit->setText(ToQ(ws_.project.object.line[l]));
                              help_->setText(ToQ(line));

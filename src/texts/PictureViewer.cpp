@@ -17,22 +17,16 @@ namespace qem {
 
 namespace {
 
-struct RunMemory {
-    QRect geometry;
-    bool known = false;
-};
-RunMemory& PictureMemory() {
-    static RunMemory m;
-    return m;
-}
+constexpr const char* kPicturePlace = "pictureViewer";
 
 constexpr int kMinPictureWidth = 760;
 constexpr int kMinPictureHeight = 533;
 
 }  // namespace
 
-PictureViewer::PictureViewer(Platform& platform, UserSettings& settings, const std::string& path)
-    : platform_(platform), settings_(settings) {
+PictureViewer::PictureViewer(Platform& platform, UserSettings& settings, Session& session,
+                             const std::string& path)
+    : platform_(platform), settings_(settings), session_(session) {
     setAttribute(Qt::WA_DeleteOnClose);
     const Language l = LanguageFromSetting(settings_.language);
 
@@ -56,12 +50,12 @@ PictureViewer::PictureViewer(Platform& platform, UserSettings& settings, const s
     connect(print_, &QPushButton::clicked, this, &PictureViewer::print);
 
     resize(TwipsToPixels(12000), TwipsToPixels(9000));
-    const RunMemory& m = PictureMemory();
-    if (m.known) {
-        int h = m.geometry.height() > TwipsToPixels(4500) ? m.geometry.height() : height();
-        int w = m.geometry.width() > TwipsToPixels(7500) ? m.geometry.width() : width();
+    const QRect kept = ScreenFrame::keptPlace(session_, kPicturePlace);
+    if (kept.isValid()) {
+        int h = kept.height() > TwipsToPixels(4500) ? kept.height() : height();
+        int w = kept.width() > TwipsToPixels(7500) ? kept.width() : width();
         resize(w, h);
-        move(m.geometry.topLeft());
+        move(kept.topLeft());
     }
     ScreenFrame::keepOnScreen(this);
     load(path);
@@ -164,8 +158,7 @@ void PictureViewer::resizeEvent(QResizeEvent* e) {
 }
 
 void PictureViewer::closeEvent(QCloseEvent* e) {
-    PictureMemory().geometry = QRect(pos(), size());
-    PictureMemory().known = true;
+    session_.places[kPicturePlace] = {pos().x(), pos().y(), width(), height()};
     QWidget::closeEvent(e);
 }
 

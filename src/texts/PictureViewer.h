@@ -18,7 +18,7 @@ namespace qem {
 class PictureViewer : public QWidget {
     Q_OBJECT
 public:
-    PictureViewer(Platform& platform, UserSettings& settings, const std::string& path);
+    PictureViewer(Platform& platform, UserSettings& settings, Session& session, const std::string& path);
 
     const std::string& path() const { return path_; }
     const PictureSeries& series() const { return series_; }
@@ -42,6 +42,7 @@ private:
 
     Platform& platform_;
     UserSettings& settings_;
+    Session& session_;
     std::string path_;
     PictureSeries series_;
     QWidget* viewport_ = nullptr;

@@ -109,7 +109,6 @@ class BasicsScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        ScreenFrame::forgetPlaces();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -192,6 +191,32 @@ private slots:
         QCOMPARE(o.screen->messageLine(), message);
         QCOMPARE(o.screen->messageIsRed(), !message.isEmpty());
         QCOMPARE(o.p().basics.ok, message.isEmpty() ? kTrue : kFalse);
+    }
+
+    // Decimal fields read the separator of the regional format and always ".";
+    // Swiss German writes "." only, so "1,5" is no number there.
+    void numbersTypedInRegionalFormats_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<float>("stored");
+        QTest::newRow("de_DE comma") << "de_DE" << "1,5" << 1.5f;
+        QTest::newRow("de_DE point") << "de_DE" << "1.5" << 1.5f;
+        QTest::newRow("de_CH comma") << "de_CH" << "1,5" << 0.0f;
+        QTest::newRow("de_CH point") << "de_CH" << "1.5" << 1.5f;
+        QTest::newRow("fr_FR comma") << "fr_FR" << "1,5" << 1.5f;
+        QTest::newRow("fr_FR point") << "fr_FR" << "1.5" << 1.5f;
+    }
+    void numbersTypedInRegionalFormats() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(float, stored);
+        QLocale::setDefault(QLocale(locale));
+        Opened o(SoundBasics);
+        for (BasicsField f : {BasicsField::LamU, BasicsField::LamR, BasicsField::eta}) {
+            o.type(o.screen->field(f), text, 0);  // stored at each keystroke, field not left
+            QCOMPARE(BasicsFieldValue(o.p(), f), stored);
+        }
+        QLocale::setDefault(QLocale::c());
     }
 
     void onlyTheLastOfTwoFailuresIsShown() {
@@ -288,7 +313,7 @@ private slots:
             room.Jmax = 1;
             room.group[0].Tv = 40;
         });
-        ScreenFrame::setHistoryStep([&](bool redo) { return StepProjectHistory(*o.ws, redo); });
+        ScreenFrame::connectHistory(*o.ws);
         o.type(BasicsField::Tvn, "45");  // the focus is on Tr now
         QLineEdit* tr = o.screen->field(BasicsField::Trn);
         QVERIFY(tr->hasFocus());
@@ -320,7 +345,6 @@ private slots:
         QCOMPARE(tr->text(), shown);
         QCOMPARE(o.p().basics.Trn, trn);  // the stored value follows the field's own undo
         QCOMPARE(o.p().basics.Tvn, 45.0f);
-        ScreenFrame::setHistoryStep({});
     }
 
     // The field the message line refers to is framed red; a click on the line puts the cursor there.

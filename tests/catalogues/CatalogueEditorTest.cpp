@@ -17,7 +17,7 @@
 #include "catalogues/ValveEditorScreen.h"
 #include "core/Format.h"
 #include "files/CatalogueFile.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "gui/ScriptedPlatform.h"
 #include "platform/QtText.h"
 #include "texts/HelpViewer.h"
@@ -70,11 +70,9 @@ struct Desk {
     std::string folder = FromQ(dir.path());
     ScriptedPlatform platform{folder};
     std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
+    HelpDesk help{platform, *ws};
 
-    explicit Desk(int16_t language = 0) {
-        ws->settings.language = language;
-        HelpDesk::configure(platform, ws->settings);
-    }
+    explicit Desk(int16_t language = 0) { ws->settings.language = language; }
     std::string path(const std::string& name) const { return folder + "/" + name; }
 
     CatalogueEditorScreen* catalogueEditor() {
@@ -97,8 +95,6 @@ struct Desk {
 class CatalogueEditorTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { HelpDesk::closeAll(); }
-
     void listShowsAFreeLineAfterEachBlock() {
         struct Case {
             std::vector<int> rows;
@@ -394,7 +390,7 @@ private slots:
         Desk d(1);
         QPointer<CatalogueEditorScreen> c = d.catalogueEditor();
         QTest::keyClick(c->field(TypeField::Typ), Qt::Key_F1);
-        QCOMPARE(HelpDesk::currentFile(), d.path("2 Administration.hlp"));
+        QCOMPARE(d.help.currentFile(), d.path("2 Administration.hlp"));
         QCOMPARE(c->windowTitle(), QString("QEM-54      Configurer données des corps de chauffe"));
         QTest::keyClick(c->copyField(CopyField::BFrom), Qt::Key_Escape);
         QTRY_VERIFY(!c);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "catalogues/PickerList.h"
+#include "core/Text.h"
+#include "files/CatalogueFile.h"
 
 using namespace qem;
 
@@ -54,6 +56,25 @@ TEST_F(PickerList, LongDesignationAndOutputAreCut) {
     ASSERT_EQ(c.lines.size(), 4u);
     EXPECT_EQ(c.lines[3], "  9  Planheizkörper Ty1234.5!");
     EXPECT_EQ(PickedTypeNumber(c.lines[3]), 9);
+}
+
+// The shipped sample catalogue: every type shows whole in its 17 columns,
+// with the output behind it, not cut into it.
+TEST(PickerSample, ShippedTypesFitTheirColumn) {
+    Project p;
+    RadiatorCatalog none;
+    ASSERT_TRUE(LoadCatalogueA(p, QEM_SOURCE_DIR "/data/H-Muster.txt").ok);
+    const auto c = BuildPickerList(PickerMode::HKA, p, none, Language::German);
+    int types = 0;
+    for (int ra = 1; ra <= kMaxType; ++ra) {
+        const RadiatorType& t = p.catalogA.type[ra];
+        if (t.Typ.empty()) continue;
+        ++types;
+        EXPECT_LE(TextLength(t.Typ), 17u) << t.Typ;
+        const std::string line = c.lines.at(static_cast<std::size_t>(types - 1));
+        EXPECT_EQ(TextMid(line, 5, 17), PadRight(t.Typ, 17)) << line;
+    }
+    EXPECT_GT(types, 5);
 }
 
 TEST_F(PickerList, CatalogueBLines) {

@@ -1,6 +1,7 @@
 // qem-cli calc --import and --optimise, and the name after a failed open: the
 // printed figures against the library run directly on the same files.
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +13,7 @@
 #include "cli/CliProjects.h"
 #include "engine/Optimisation.h"
 #include "files/ImportFile.h"
+#include "core/Text.h"
 #include "files/ProjectFile.h"
 
 namespace qem {
@@ -199,6 +201,38 @@ TEST_F(CalcOptions, AFailedOpenPrintsTheEmptyNameTheRecordsKeep) {
         EXPECT_EQ(j["error"].get<std::string>().rfind("Fehler beim Öffnen von " + broken + ": ", 0), 0u);
         EXPECT_EQ(Json::parse(Cli(std::string(command) + " '" + project + "'").out)["name"], "Haus");
     }
+}
+
+// A project read as UTF-8 whose texts Windows-1252 cannot hold is not saved
+// with "?": --save refuses and names the texts, in the chosen language.
+TEST_F(CalcOptions, SaveRefusesTextsThatWouldLoseCharacters) {
+    auto p = std::make_unique<Project>();
+    testing::FillSmallProject(*p);
+    p->object.line[4] = "OBJECTLINE";
+    std::string bytes = Cp1252ToUtf8(ProjectFileBytes(*p, 0));
+    bytes.replace(bytes.find("Wohnen"), 6, "Łódź→");
+    bytes.replace(bytes.find("OBJECTLINE"), 10, "Œuvre ☂");
+    const std::string utf8 = Write("Utf8.dq", bytes), out = Path("Neu.dq");
+    struct Case {
+        const char* lang;
+        std::string names;
+    };
+    const Case cases[] = {
+        {"de", "\n  Objekt, Zeile 5\n  Raum 1: Bezeichnung\n"},
+        {"fr", "\n  Objet, ligne 5\n  Local 1: Désignation\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const testing::CliRun r = Cli("calc '" + utf8 + "' --save '" + out + "' --lang " + c.lang);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.rfind("Fehler beim Speichern von " + out + ": ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    // Without the lossy texts the same project saves.
+    const testing::CliRun r = Cli("calc '" + project + "' --save '" + out + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(out));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/Presetting.h"
 #include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 #include "reports/Reports.h"
 
 namespace qem {
@@ -136,6 +136,36 @@ TEST_F(ReportCommand, ExitStatusAndMessageOfEveryOutcome) {
         EXPECT_FALSE(std::filesystem::exists(out));
     }
     EXPECT_EQ(Cli("report --help").status, 0);
+}
+
+// Under a file-size limit (ulimit -f) a write that grows past it fails with a
+// message instead of ending the tool by signal; the earlier file stays and no
+// temporary file is left behind.
+TEST_F(ReportCommand, WritesBeyondTheFileSizeLimitFailWithAMessage) {
+    const std::string out = Path("bericht.txt"), saved = Path("Neu.dq");
+    struct Case {
+        std::string args;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"report '" + project + "' --part all --format txt -o '" + out + "'", out},
+        {"calc '" + project + "' --save '" + saved + "'", saved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Write("bericht.txt", "alt");
+        Write("Neu.dq", "alt");
+        Write("stderr.txt", "");
+        const auto before = std::distance(std::filesystem::directory_iterator(dir_), {});
+        // 2 blocks of 512 bytes: the small project and its reports are larger.
+        const testing::CliRun r =
+            CliAt("/bin/sh", "-c 'ulimit -f 2; exec \"$@\"' sh '" QEM_CLI_PATH "' " + c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("Fehler beim Speichern von " + c.target + ": Datei zu groß\n"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(ReadAll(c.target), "alt");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), before);
+    }
 }
 
 TEST_F(ReportCommand, TextIsTheLibrarysReportOfThePreparedProject) {

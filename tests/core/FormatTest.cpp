@@ -214,13 +214,20 @@ namespace {
 TEST(ParseNumber, IgnoresTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
-    double v = 0;
-    EXPECT_TRUE(ParseNumber("1.5", v));
-    EXPECT_EQ(v, 1.5);
-    EXPECT_EQ(LeadingNumber("2.25 m"), 2.25);
-    EXPECT_EQ(NumberText(0.5f), "0.5");
-    EXPECT_EQ(FormatFixed(3.25f, 5, 2), " 3.25");
+    for (const char* name : {"de_DE.UTF-8", "de_CH.UTF-8", "fr_FR.UTF-8"}) {
+        if (!std::setlocale(LC_NUMERIC, name)) {
+            std::setlocale(LC_NUMERIC, saved.c_str());
+            GTEST_SKIP() << name << " is not installed here (scripts/ensure-deps.sh generates it)";
+        }
+        double v = 0;
+        EXPECT_TRUE(ParseNumber("1.5", v)) << name;
+        EXPECT_EQ(v, 1.5) << name;
+        EXPECT_FALSE(ParseNumber("1,5", v)) << name;
+        EXPECT_EQ(LeadingNumber("2.25 m"), 2.25) << name;
+        EXPECT_EQ(LeadingNumber("2,25 m"), 2.0) << name;
+        EXPECT_EQ(NumberText(0.5f), "0.5") << name;
+        EXPECT_EQ(FormatFixed(3.25f, 5, 2), " 3.25") << name;
+    }
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "PipeBasics.h"
 #include "core/Project.h"
 
 namespace qem::test {
@@ -12,22 +13,10 @@ namespace qem::test {
 inline std::unique_ptr<Project> MakeProject() {
     auto p = std::make_unique<Project>();
     Basics& b = p->basics;
+    testsupport::FillPipeBasics(b);
     b.Tvn = 75;
     b.Trn = 65;
-    b.Di = 16;
-    b.De = 20;
-    b.LamR = 0.35f;
-    b.k = 0.007f;
-    b.Su = 45;
-    b.LamU = 1.2f;
-    b.rho = 1000;
-    b.c = 4190;
-    b.eta = 0.0006f;
-    b.kvs2 = 2;
-    b.kvs3 = 2;
     b.dp = 20000;
-    b.dRa = 0;
-    b.Fa0 = 1;
     b.Fa300 = 0.9f;
     b.Faq = 0;
     b.zoneLast = 1;

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "files/CatalogueFile.h"
 #include "files/ImportFile.h"
@@ -116,6 +122,31 @@ TEST(BrokenFiles, EveryReaderReportsInsteadOfFailing) {
         EXPECT_TRUE(kDescriptions.count(r.parse(std::string(100000, '\n')))) << r.name;
         EXPECT_TRUE(kDescriptions.count(r.parse(std::string(100000, ',')))) << r.name;
         EXPECT_TRUE(kDescriptions.count(r.parse(std::string(1 << 20, '"')))) << r.name;
+    }
+}
+
+// The fuzz targets start from the committed seeds; a seed the reader refuses
+// would leave the fuzzer outside the paths behind the first error.
+TEST(FuzzSeeds, EverySeedReadsWithoutError) {
+    using Reader = std::function<std::string(std::string_view)>;
+    const std::vector<std::pair<std::string, Reader>> targets = {
+        {"project", [](std::string_view b) { auto p = std::make_unique<Project>(); ClearProject(*p); UserSettings s;
+                                              return ParseProjectBytes(*p, s, b); }},
+        {"import", [](std::string_view b) { auto p = std::make_unique<Project>(); return ParseImportBytes(*p, b); }},
+        {"catalogue", [](std::string_view b) { auto c = std::make_unique<RadiatorCatalog>();
+                                                return ParseCatalogueBytes(*c, b, false); }},
+        {"valve", [](std::string_view b) { PresettingValve v; return ParseValveBytes(v, b); }},
+        {"settings", [](std::string_view b) { UserSettings s; return ParseSettingsBytes(s, b); }},
+    };
+    for (const auto& [kind, read] : targets) {
+        int seeds = 0;
+        for (const auto& e : std::filesystem::directory_iterator(QEM_SOURCE_DIR "/fuzz/corpus/" + kind)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            EXPECT_EQ(read(bytes), "") << e.path();
+            ++seeds;
+        }
+        EXPECT_GE(seeds, 1) << kind;
     }
 }
 

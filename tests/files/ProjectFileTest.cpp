@@ -6,7 +6,7 @@
 
 #include "FilesFixtures.h"
 #include "core/Format.h"
-#include "files/FileIO.h"
+#include "core/FileIO.h"
 #include "files/ProjectFile.h"
 
 namespace qem {

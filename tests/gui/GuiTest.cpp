@@ -2,28 +2,35 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <fstream>
 #include <memory>
 #include <optional>
 
 #include "ScriptedPlatform.h"
-#include "core/MainWindow.h"
+#include "core/DemoOffer.h"
+#include "shell/MainWindow.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsScreen.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
 #include "platform/ScreenFrame.h"
+#include "platform/ScreenRegistry.h"
 #include "texts/HelpViewer.h"
 #include "texts/ObjectTextsScreen.h"
 
@@ -41,21 +48,18 @@ struct Shell {
     ScriptedPlatform platform{folder};
     std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
     std::unique_ptr<MainWindow> window;
-
-    QPointer<QWidget> objectTexts, settingsScreen;
+    std::unique_ptr<ScreenRegistry> screens;
 
     explicit Shell(int16_t language = 0) {
         UserSettings s = DefaultUserSettings();
         s.language = language;
         WriteSettingsFile(s, path("Userf.txt"));
         window = std::make_unique<MainWindow>(*ws, platform);
-        // As the program wires them.
-        window->setScreenOpener(MenuId::Object, [this] {
-            ScreenFrame::showSingle(objectTexts, [this] { return new ObjectTextsScreen(*ws); });
-        });
-        window->setScreenOpener(MenuId::ProgramUse, [this] {
-            ScreenFrame::showSingle(settingsScreen, [this] { return new SettingsScreen(ws->settings, platform); });
-        });
+        // Two of the program's screens, registered as the program does.
+        screens = std::make_unique<ScreenRegistry>(ws->session);
+        screens->add(ScreenId::ObjectTexts, {.create = [this] { return new ObjectTextsScreen(*ws); }});
+        screens->add(ScreenId::Settings, {.create = [this] { return new SettingsScreen(*ws, platform); }});
+        window->updateEntryStates();
     }
     std::string path(const std::string& name) const { return folder + "/" + name; }
     bool start(const std::string& commandLine = "") { return window->startUp(commandLine); }
@@ -125,7 +129,7 @@ private slots:
             QCOMPARE(after, c.writtenAtStart ? SettingsFileBytes(DefaultUserSettings()) : *c.file);
             // Saving the settings replaces the damaged file.
             s.ws->settings.language = 1;
-            SettingsScreen screen(s.ws->settings, s.platform);
+            SettingsScreen screen(*s.ws, s.platform);
             screen.save();
             UserSettings read;
             QVERIFY(ReadSettingsFile(read, s.path("Userf.txt")).ok);
@@ -305,7 +309,7 @@ private slots:
             QPointer<QWidget> screen;
             QLineEdit* field = nullptr;
             if (c.settings) {
-                auto* w = new SettingsScreen(s.ws->settings, s.platform);
+                auto* w = new SettingsScreen(*s.ws, s.platform);
                 w->setAttribute(Qt::WA_DeleteOnClose);
                 field = w->authorBox(0);
                 screen = w;
@@ -316,14 +320,14 @@ private slots:
             }
             screen->show();
             QTest::keyClick(field, Qt::Key_F1);
-            QVERIFY(HelpDesk::helpViewer());
-            QCOMPARE(HelpDesk::currentFile(), s.path(c.helpFile));
-            HelpViewer* viewer = HelpDesk::helpViewer();
+            QVERIFY(s.window->helpDesk().helpViewer());
+            QCOMPARE(s.window->helpDesk().currentFile(), s.path(c.helpFile));
+            HelpViewer* viewer = s.window->helpDesk().helpViewer();
             QTest::keyClick(viewer->findChild<QPlainTextEdit*>(), Qt::Key_Escape);
             QVERIFY(!viewer->isVisible());
             QTest::keyClick(field, Qt::Key_Escape);
             QVERIFY(!screen || !screen->isVisible());
-            HelpDesk::closeAll();
+            s.window->helpDesk().closeAll();
         }
     }
 
@@ -440,6 +444,12 @@ private slots:
             QCOMPARE(p.catalogA.type[3].Typ, std::string("Platte 22"));
             QCOMPARE(p.catalogA.fabrikat, std::string("A"));
             QCOMPARE(p.changed, kFalse);  // back at the state opened
+            // The same history from the file menu, which shows the key.
+            QAction* redo = s.window->action(MenuId::Redo);
+            QCOMPARE(redo->text(), QString::fromUtf8("Ré&tablir\tCtrl+Y"));
+            redo->trigger();
+            QCOMPARE(p.catalogA.type[3].Typ, std::string("Platte 11"));
+            QCOMPARE(s.window->statusBar()->currentMessage(), QString::fromUtf8("Rétabli : catalogue de radiateurs chargé"));
         }
     }
 
@@ -512,6 +522,30 @@ private slots:
         QCOMPARE(s.ws->project.room[1].Rbez, std::string("Wohnen"));
         QCOMPARE(s.window->fileInfo(), ToQ("Datei  " + target + "  geöffnet      Musterhaus"));
         QCOMPARE(s.window->windowTitle(), QString("QEM-54      Haus"));
+    }
+
+    // A text Windows-1252 cannot hold is named before the save; No keeps the
+    // file as it was, Yes writes it with "?".
+    void textsThatWouldLoseCharactersAreNamedBeforeSaving() {
+        Shell s;
+        QVERIFY(s.start());
+        const std::string target = s.path("Haus.dq");
+        s.ws->project.room[12].Rbez = "Łódź→";
+        s.ws->project.changed = kTrue;
+        s.platform.answers = {Answer::No};
+        s.platform.chosenFiles = {target};
+        s.window->saveProjectAs();
+        QCOMPARE(s.platform.asked.size(), size_t(1));
+        const Question& q = s.platform.asked[0];
+        QVERIFY2(q.text.find("\n  Raum 12: Bezeichnung\n") != std::string::npos, q.text.c_str());
+        QCOMPARE(q.defaultAnswer, Answer::No);
+        QVERIFY(!Exists(target));
+        QCOMPARE(s.ws->project.changed, kTrue);
+
+        s.platform.answers = {Answer::Yes};
+        s.window->saveProject();
+        QVERIFY(Exists(target));
+        QCOMPARE(s.ws->project.changed, kFalse);
     }
 
     void cancelledOpenLeavesAnEmptyProject() {
@@ -590,6 +624,110 @@ private slots:
         QVERIFY(other.platform.messages.empty());
     }
 
+    // The file menu lists the projects opened and saved last, most recent first;
+    // choosing one asks about unsaved changes as "Oeffnen" does.
+    void recentProjectsUnderTheFileMenu() {
+        Shell s;
+        QVERIFY(s.start());
+        for (const char* name : {"A.dq", "B.dq"}) {
+            s.ws->project.room[1].Rbez = name;
+            s.platform.chosenFiles = {s.path(name)};
+            s.window->saveProjectAs();
+        }
+        s.window->menu(MenuId::FileMenu)->aboutToShow();
+        QList<QAction*> entries = s.window->recentActions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0]->text(), ToQ("&1  B.dq   (" + s.folder + ")"));
+        QCOMPARE(entries[1]->text(), ToQ("&2  A.dq   (" + s.folder + ")"));
+
+        s.ws->project.changed = kTrue;
+        s.platform.answers = {Answer::No};
+        entries[1]->trigger();
+        QCOMPARE(s.platform.asked.back().text, OpenProjectQuestion(Language::German, s.ws->project.name).text);
+        QCOMPARE(s.ws->project.room[1].Rbez, std::string("B.dq"));  // kept on No
+
+        s.platform.answers = {Answer::Yes};
+        entries[1]->trigger();
+        QCOMPARE(s.ws->project.room[1].Rbez, std::string("A.dq"));
+        entries = s.window->recentActions();
+        QCOMPARE(entries[0]->text(), ToQ("&1  A.dq   (" + s.folder + ")"));
+
+        // A project that has gone away is reported before anything is lost, and leaves the list.
+        QFile::remove(ToQ(s.path("B.dq")));
+        s.ws->project.changed = kTrue;
+        const std::size_t asked = s.platform.asked.size();
+        entries[1]->trigger();
+        QCOMPARE(s.platform.asked.size(), asked);
+        QVERIFY(ToQ(s.platform.messages.back()).startsWith(ToQ("Fehler beim Öffnen von " + s.path("B.dq"))));
+        QCOMPARE(s.ws->project.room[1].Rbez, std::string("A.dq"));
+        QCOMPARE(s.window->recentActions().size(), 1);
+    }
+
+    // A project dropped on the window is opened after the question, a heat-load file imported.
+    void droppedFilesOpenOrImport() {
+        Shell s;
+        QVERIFY(s.start());
+        s.ws->project.room[1].Rbez = "Saved";
+        s.platform.chosenFiles = {s.path("Haus.dq")};
+        s.window->saveProjectAs();
+        s.ws->project.room[1].Rbez = "Changed";
+        s.ws->project.changed = kTrue;
+
+        auto drop = [&](const std::string& path) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(ToQ(path))});
+            const QPoint at = s.window->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(s.window.get(), &enter);
+            const bool accepted = enter.isAccepted();
+            if (accepted) {
+                QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(s.window.get(), &dropped);
+                QCoreApplication::processEvents();
+            }
+            return accepted;
+        };
+        QVERIFY(!drop(s.path("H-Muster.txt")));
+        s.platform.answers = {Answer::Yes};
+        QVERIFY(drop(s.path("Haus.dq")));
+        QCOMPARE(s.platform.asked.back().text, OpenProjectQuestion(Language::German, "Haus").text);
+        QCOMPARE(s.ws->project.room[1].Rbez, std::string("Saved"));
+
+        const std::size_t messages = s.platform.messages.size();
+        QVERIFY(drop(s.path("Fehlt.dk")));
+        QCOMPARE(s.platform.messages.size(), messages + 1);
+        QVERIFY(ToQ(s.platform.messages.back()).startsWith(ToQ("Fehler beim Öffnen von " + s.path("Fehlt.dk"))));
+    }
+
+    // The very first start offers the demo of the user's language, once.
+    void firstStartOffersTheDemoOnce_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("demo");
+        QTest::newRow("de") << 0 << "Demo.dq";
+        QTest::newRow("fr") << 1 << "Démo.dq";
+    }
+    void firstStartOffersTheDemoOnce() {
+        QFETCH(int, language);
+        QFETCH(QString, demo);
+        if (language == 0 && QLocale::system().language() == QLocale::French)
+            QSKIP("a French desktop is offered the French demo");
+        Shell s(static_cast<int16_t>(language));
+        QVERIFY(QFile::copy(QString(QEM_SOURCE_DIR "/data/") + demo, ToQ(s.path(FromQ(demo)))));
+        s.platform.answers = {Answer::Yes};
+        QVERIFY(s.start());
+        const Language l = LanguageFromSetting(static_cast<int16_t>(language));
+        QCOMPARE(s.platform.asked.size(), std::size_t(1));
+        QCOMPARE(s.platform.asked[0].text, DemoOfferQuestion(l).text);
+        QVERIFY(ToQ(s.platform.asked[0].text).contains(demo));
+        QCOMPARE(ToQ(s.ws->project.name), demo.chopped(3));
+        QCOMPARE(s.ws->settings.language, static_cast<int16_t>(language));
+
+        // The next start of the same installation asks nothing.
+        s.window = std::make_unique<MainWindow>(*s.ws, s.platform);
+        QVERIFY(s.start());
+        QCOMPARE(s.platform.asked.size(), std::size_t(1));
+    }
+
     void commandLineOpensAQuotedProject() {
         Shell s;
         QVERIFY(s.start());
@@ -614,7 +752,7 @@ private slots:
         UserSettings& set = s.ws->settings;
         set.reserved = {"frei 1", "frei 2"};
         set.marginTop = 3;
-        SettingsScreen screen(set, s.platform);
+        SettingsScreen screen(*s.ws, s.platform);
         // The rules act when a field is left, and the field then shows what was stored.
         struct Typed {
             QLineEdit* box;
@@ -666,7 +804,7 @@ private slots:
         screen.close();  // closing applies the language
         QCOMPARE(set.language, int16_t(1));
 
-        SettingsScreen again(set, s.platform);
+        SettingsScreen again(*s.ws, s.platform);
         again.save();
         QCOMPARE(again.messageLine(), ToQ(s.path("Userf.txt") + " enregistré"));
         UserSettings read;
@@ -724,8 +862,8 @@ private slots:
             for (int i = 0; i < 10; ++i) out << "\r\n";
             for (int i = 1; i <= 500; ++i) out << "Zeile " << i << "\r\n";
         }
-        HelpDesk::showTopic(HelpTopic::Info);
-        HelpViewer* v = HelpDesk::helpViewer();
+        s.window->helpDesk().showTopic(HelpTopic::Info);
+        HelpViewer* v = s.window->helpDesk().helpViewer();
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), ToQ("QEM-54      Hilfe      " + s.path("1_Info.hlp")));
         const QStringList shown = v->shownText().split('\n');
@@ -735,7 +873,7 @@ private slots:
         QVERIFY(!v->shownText().contains("Zeile 370"));
         v->toggleZoom();
         QCOMPARE(v->fontSize(), 10);
-        HelpDesk::closeAll();
+        s.window->helpDesk().closeAll();
     }
 };
 

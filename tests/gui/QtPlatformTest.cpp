@@ -1,6 +1,11 @@
 // The desktop's dialogs: which window they belong to.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QListWidget>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QPointer>
@@ -8,7 +13,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/Shell.h"
+#include "platform/FontChoiceDialog.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtText.h"
 
 namespace qem {
 
@@ -66,6 +74,77 @@ private slots:
         });
         platform.ask({.text = "Beenden ?", .title = title.toStdString(), .buttons = Buttons::YesNo});
         QVERIFY(width > QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);
+    }
+
+    // The file dialog shows the filter texts as the program words them, also
+    // a pattern with a blank ("? *.??p"), and still matches by the pattern.
+    void fileDialogsShowTheFilterTextsAsWritten() {
+        QtPlatform platform("/tmp", "/tmp");
+        for (Language l : {Language::French, Language::German}) {
+            const DialogTexts texts = ManualDialogTexts(l);
+            QStringList shown;
+            QTimer::singleShot(0, [&shown] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    if (auto* types = modal->findChild<QComboBox*>("fileTypeCombo"))
+                        for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+                    if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+                }
+            });
+            FileDialogRequest r;
+            r.title = texts.title;
+            r.filter = texts.filter;
+            r.initialPath = "/tmp/" + texts.initialName;
+            platform.openFile(r);
+            // Qt shows a run of blanks as one.
+            const QStringList expected = l == Language::French
+                                             ? QStringList{"Fichiers d'aide *.hlp, *.bmp", "Hilfe-Dateien *.hlp, *.bmp"}
+                                             : QStringList{"Hilfe-Dateien *.hlp, *.bmp", "Fichiers d'aide *.hlp, *.bmp"};
+            QCOMPARE(shown, expected);
+        }
+    }
+
+    // The settings' font choice offers only the sizes the settings may hold
+    // and starts on the current face, weight and size.
+    void fontChoiceOffersOnlyTheSizesTheSettingsHold() {
+        QtPlatform platform("/tmp", "/tmp");
+        QString face;
+        for (const QString& family : QFontDatabase::families())
+            if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family)) {
+                face = family;
+                break;
+            }
+        QVERIFY(!face.isEmpty());
+        struct Case {
+            FontRequest request;
+            QStringList sizes;
+            QString selectedSize;
+        };
+        const Case cases[] = {
+            {{{FromQ(face), true, 10}, true, 7, 12}, {"7", "8", "9", "10", "11", "12"}, "10"},
+            {{{FromQ(face), false, 30}, false, 8, 14}, {"8", "9", "10", "11", "12", "13", "14"}, "14"},
+        };
+        for (const Case& c : cases) {
+            QStringList sizes;
+            QString selectedSize, selectedFace;
+            bool bold = !c.request.current.bold;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<FontChoiceDialog*>(QApplication::activeModalWidget());
+                if (!d) return;
+                for (int i = 0; i < d->sizes()->count(); ++i) sizes << d->sizes()->item(i)->text();
+                if (d->sizes()->currentItem()) selectedSize = d->sizes()->currentItem()->text();
+                selectedFace = d->faces()->currentText();
+                bold = d->bold()->isChecked();
+                d->accept();
+            });
+            const std::optional<FontChoice> chosen = platform.chooseFont(c.request);
+            QCOMPARE(sizes, c.sizes);
+            QCOMPARE(selectedSize, c.selectedSize);
+            QCOMPARE(selectedFace, face);
+            QCOMPARE(bold, c.request.current.bold);
+            QVERIFY(chosen);
+            QCOMPARE(chosen->size, c.selectedSize.toFloat());
+            QCOMPARE(ToQ(chosen->name), face);
+        }
     }
 };
 

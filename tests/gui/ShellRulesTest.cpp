@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "core/Shell.h"
 
 namespace qem {
@@ -147,6 +151,55 @@ TEST(Menu, SeparatorsFollowImportSaveAsAndPrint) {
     EXPECT_EQ(withSeparator, (std::vector<MenuId>{MenuId::Import, MenuId::SaveAs, MenuId::Print}));
     EXPECT_EQ(MenuCaption(MenuId::Open, Language::German), "&Oeffnen  QEM...");
     EXPECT_EQ(MenuCaption(MenuId::Exit, Language::French), "F&ermer");
+}
+
+// Each screen has one way in from the menu; the rooms entry chooses the
+// overview only when a room carries a load and the overview can be opened.
+TEST(Menu, EntriesOpenTheirScreens) {
+    Project p;
+    struct Case {
+        MenuId entry;
+        bool loads, overview;
+        ScreenId opens;
+    } cases[] = {
+        {MenuId::Rooms, false, true, ScreenId::RoomEditor},
+        {MenuId::Rooms, true, true, ScreenId::RoomOverview},
+        {MenuId::Rooms, true, false, ScreenId::RoomEditor},
+        {MenuId::Basics, true, true, ScreenId::Basics},
+        {MenuId::ProgramUse, false, false, ScreenId::Settings},
+        {MenuId::Print, false, false, ScreenId::Reports},
+        {MenuId::Save, false, false, ScreenId::None},
+    };
+    for (const Case& c : cases) {
+        p.room[7].QhlImp = c.loads ? 900.0f : 0.0f;
+        EXPECT_EQ(ScreenOfEntry(c.entry, p, c.overview), c.opens) << static_cast<int>(c.entry);
+    }
+    std::vector<ScreenId> opened;
+    for (const MenuEntry& e : MainMenu())
+        if (e.opens != ScreenId::None) opened.push_back(e.opens);
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(std::adjacent_find(opened.begin(), opened.end()), opened.end());
+}
+
+// The keys every screen's frame understands: no key is bound twice, and none
+// is also a shortcut of the menu.
+TEST(Menu, ScreenKeysAreBoundOnce) {
+    std::vector<std::string_view> keys;
+    for (const ActionEntry& a : ActionTable()) {
+        if (a.shortcut.empty()) continue;
+        std::string_view rest = a.shortcut;
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find("; ");
+            keys.push_back(rest.substr(0, comma));
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 2);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+    std::vector<MenuId> screenKeys;
+    for (const ActionEntry& a : ScreenKeys()) screenKeys.push_back(a.id);
+    EXPECT_EQ(screenKeys, (std::vector<MenuId>{MenuId::Help, MenuId::Pick, MenuId::Trace, MenuId::Close, MenuId::Undo,
+                                               MenuId::Redo}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ReportFixture.h"
-#include "reports/PageModel.h"
+#include "core/PageModel.h"
 
 namespace qem::report {
 namespace {

@@ -235,6 +235,7 @@ TEST_F(PageRoom, MarginsThatLeaveNoRoomAreRefused) {
         int marginLeft;
         float pageHeight;
         bool refused;
+        float fontSize = 10;
     };
     const Case cases[] = {
         {31999, 0, 10.9f, true}, {32766, 0, 0, true}, {0, 31999, 10.9f, true},
@@ -242,12 +243,21 @@ TEST_F(PageRoom, MarginsThatLeaveNoRoomAreRefused) {
         {61, 0, 10.9f, false},  // 10.83 inches
         {2, 0, 0.5f, false},    // below 1 counts as 10.9 inches
         {2, 5, 10.9f, false},
+        // A tiny font in a file edited by hand counts as the smallest offered, 7 pt:
+        // 17 inches hold 17 / (0.6 * 7 / 72) = 291.4 columns, so L + 92 ends by 291.
+        {0, 31999, 10.9f, true, 0.001f},
+        {0, 200, 10.9f, true, 0.001f},
+        {0, 199, 10.9f, false, 0.001f},
+        {0, 199, 10.9f, false, 7},
+        {0, 200, 10.9f, true, 7},
+        {2000, 0, 10.9f, true, 0.001f},  // 2004 lines of 7 pt need 234 inches
     };
     for (const Case& c : cases) {
         UserSettings s = TestSettings();
         s.marginTop = static_cast<int16_t>(c.marginTop);
         s.marginLeft = static_cast<int16_t>(c.marginLeft);
         s.pageHeight = c.pageHeight;
+        s.fontSize[0] = c.fontSize;
         ctx.setup = PageSetupFromSettings(s);
         EXPECT_EQ(PageLeavesRoom(s), !c.refused) << c.marginTop << " " << c.marginLeft;
         const PrintOutcome out = Print(ReportPart::All);

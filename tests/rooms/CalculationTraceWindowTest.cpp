@@ -40,7 +40,6 @@ class CalculationTraceWindowTest : public QObject {
     }
 
 private slots:
-    void init() { ScreenFrame::forgetPlaces(); }
 
     void rowsAreTheLibraryTraceInBothLanguages() {
         for (int16_t language : {int16_t{0}, int16_t{1}}) {

@@ -217,3 +217,37 @@ TEST(RoomDisplay, CircuitButtonsNeedAPipeField) {
     EXPECT_TRUE(v.group[0].circuitMinus);
     EXPECT_FALSE(v.group[0].circuitPlus);
 }
+
+// The view reads the records and writes nothing: built twice on the same
+// records it is the same, and the records keep what the defaults stored. A
+// room without a floor is shown once with the inputs as entered (the Øar rows
+// follow Wiz), then erased, so the next showing has blanks.
+TEST(RoomDisplay, TheViewIsReadOnlyAndFollowsTheStoringSteps) {
+    auto p = test::MakeRoomsProject();
+    const ImportFloorValues w = ShownSuggestions(*p, 10);
+    ApplyRoomDefaults(*p, 10, w);
+    const Room stored = p->room[10];
+    const RoomView first = ViewRoom(*p, 10, w, kNoResults, Language::German);
+    const RoomView second = ViewRoom(*p, 10, w, kNoResults, Language::German);
+    EXPECT_EQ(first.fields, second.fields);
+    EXPECT_EQ(p->room[10].Ti, stored.Ti);
+    EXPECT_EQ(p->room[10].group[3].slot[1].fv, stored.group[3].slot[1].fv);
+    EXPECT_EQ(Field(first, RoomField::Ti), "21");
+    EXPECT_EQ(Field(first, RoomField::fv, 3, 1), "");  // no radiator: fv shows nothing though stored as 100
+
+    Room& r = p->room[1];
+    r.Wiz = 150;
+    r.Ltl = 4;
+    r.Dis = "V2";
+    p->basics.Di = 0;
+    const RoomView once = ShowRoom(*p, 1, kNoResults, Language::German);
+    EXPECT_EQ(Field(once, RoomField::Wiz), "150");
+    EXPECT_EQ(Field(once, RoomField::Ltl), "4");
+    EXPECT_TRUE(once.floorRows);
+    EXPECT_EQ(Field(once, RoomField::Dis), "");     // what the erasing leaves
+    EXPECT_EQ(Field(once, RoomField::kvs3), "99");
+    const RoomView again = ShowRoom(*p, 1, kNoResults, Language::German);
+    EXPECT_EQ(Field(again, RoomField::Wiz), " ");
+    EXPECT_EQ(Field(again, RoomField::Ltl), "0");
+    EXPECT_FALSE(again.floorRows);
+}

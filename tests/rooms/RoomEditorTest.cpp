@@ -21,7 +21,7 @@
 #include "files/ProjectFile.h"
 #include "gui/ScriptedPlatform.h"
 #include "platform/QtText.h"
-#include "platform/ScreenLinks.h"
+#include "gui/RecordingScreens.h"
 #include "rooms/RoomEditorScreen.h"
 #include "rooms/RoomsFixture.h"
 
@@ -38,15 +38,17 @@ struct Editor {
     ScriptedPlatform platform{FromQ(dir.path())};
     std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
     std::vector<std::string> imported;
-    std::vector<int> recalculated;
+    test::RecordingScreens screens{ws->session};
     std::unique_ptr<RoomEditorScreen> w;
 
     explicit Editor(int16_t language = 0) {
         ws->project = *test::MakeRoomsProject();
         ws->settings.language = language;
-        ScreenLinks::roomRecalculated() = [this](int R) { recalculated.push_back(R); };
     }
-    ~Editor() { ScreenLinks::roomRecalculated() = nullptr; }
+    // The rooms the calculation trace was told about, one per recalculation.
+    std::vector<int> recalculated() const {
+        return test::RecordingScreens::RoomsOf(screens.followed, ScreenId::CalculationTrace);
+    }
 
     Project& p() { return ws->project; }
     Room& room(int R) { return ws->project.room[R]; }
@@ -115,14 +117,13 @@ struct Editor {
 class RoomEditorTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ScreenFrame::forgetPlaces(); }
 
     // Ctrl+Z in a field not typed into undoes the last field left: the room's
     // inputs and results as before; Ctrl+Y redoes it. The help line says what.
     void undoAndRedoOfAFieldLeft() {
         Editor e;
         e.open(1);
-        ScreenFrame::setHistoryStep([&](bool redo) { return StepProjectHistory(*e.ws, redo); });
+        ScreenFrame::connectHistory(*e.ws);
         const Room before = e.room(1);
         e.type(F(RoomField::Qhl), "1500");
         const Room after = e.room(1);
@@ -140,7 +141,6 @@ private slots:
             QCOMPARE(e.w->helpLine()->text(), QString::fromUtf8(s.line));
             e.expectResultsOfLibrary(1, false);
         }
-        ScreenFrame::setHistoryStep({});
     }
 
     // Escape right after typing commits the field as leaving it would.
@@ -256,10 +256,10 @@ private slots:
     void everyRecalculationIsAnnounced() {
         Editor e;
         e.open(1);
-        const std::size_t before = e.recalculated.size();
+        const std::size_t before = e.recalculated().size();
         e.type(F(RoomField::Ltl), "2");
-        QCOMPARE(e.recalculated.size(), before + 1);
-        QCOMPARE(e.recalculated.back(), 1);
+        QCOMPARE(e.recalculated().size(), before + 1);
+        QCOMPARE(e.recalculated().back(), 1);
     }
 
     void spacingButtonsStepAndEnable() {
@@ -533,16 +533,31 @@ private slots:
         QCOMPARE(e.p().results.valid, kFalse);
     }
 
+    // F3 from a field, as every screen key, goes through the frame: the trace of
+    // the room shown is asked for; F2 outside a picker field opens nothing.
+    void f3AsksForTheTraceOfTheShownRoom() {
+        Editor e;
+        e.open(2);
+        e.focus(F(RoomField::Ti));
+        e.key(Qt::Key_F2);
+        e.key(Qt::Key_F3);
+        e.focus(F(RoomField::Tv, 0));
+        e.key(Qt::Key_F3);
+        QCOMPARE(test::RecordingScreens::RoomsOf(e.screens.opened, ScreenId::CalculationTrace),
+                 (std::vector<int>{2, 2}));
+        QCOMPARE(e.screens.opened.size(), std::size_t{2});
+    }
+
     void navigationMovesBetweenRooms() {
         Editor e;
         e.open(2);
         e.click(e.w->previousButton());
-        QCOMPARE(RoomEditorScreen::currentRoom(), 1);
+        QCOMPARE(e.w->currentRoom(), 1);
         QCOMPARE(e.out("R"), QString("1"));
         QCOMPARE(e.field(F(RoomField::Rbez))->text(), QString("Floor"));
         QCOMPARE(e.focused(), static_cast<QWidget*>(e.field(F(RoomField::Rbez))));
         e.click(e.w->previousButton());
-        QCOMPARE(RoomEditorScreen::currentRoom(), 1);
+        QCOMPARE(e.w->currentRoom(), 1);
         e.click(e.w->nextButton());
         QCOMPARE(e.field(F(RoomField::Rbez))->text(), QString("Radiators"));
         e.expectResultsOfLibrary(2);
@@ -590,14 +605,14 @@ private slots:
         e.w->openOnRoom(2);
         QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
         QCoreApplication::processEvents();
-        QCOMPARE(RoomEditorScreen::currentRoom(), 2);
+        QCOMPARE(e.w->currentRoom(), 2);
         QCOMPARE(e.out("R"), QString("2"));
-        QCOMPARE(e.recalculated, std::vector<int>{2});
+        QCOMPARE(e.recalculated(), std::vector<int>{2});
         QCOMPARE(e.platform.messages.size(), 1u);
         // Handing a room over to the window in front shows it at once.
         e.w->openOnRoom(1);
         QCOMPARE(e.out("R"), QString("1"));
-        QCOMPARE(e.recalculated, (std::vector<int>{2, 1}));
+        QCOMPARE(e.recalculated(), (std::vector<int>{2, 1}));
     }
 
     void frenchCaptionsAndHelpLines() {

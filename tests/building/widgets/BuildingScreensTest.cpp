@@ -18,7 +18,7 @@
 
 #include "basics/BasicsCheck.h"
 #include "building/BuildingLists.h"
-#include "core/MainWindow.h"
+#include "shell/MainWindow.h"
 #include "building/BuildingSummary.h"
 #include "building/BuildingWindow.h"
 #include "building/ComparisonWindow.h"
@@ -33,7 +33,7 @@
 #include "gui/ScriptedPlatform.h"
 #include "platform/ActivationRefresh.h"
 #include "platform/QtText.h"
-#include "platform/ScreenLinks.h"
+#include "gui/RecordingScreens.h"
 #include "reports/PrintPanel.h"
 #include "reports/PrintWindow.h"
 #include "reports/Reports.h"
@@ -56,16 +56,16 @@ struct Fixture {
     QTemporaryDir dir;
     ScriptedPlatform platform{FromQ(dir.path())};
     std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
-    std::vector<int> editorRooms;
+    test::RecordingScreens screens{ws->session};
 
     explicit Fixture(int16_t language = 0) {
         ws->settings = DefaultUserSettings();
         const FileOutcome opened = OpenProjectFile(ws->project, ws->settings, QEM_SOURCE_DIR "/data/Demo.dq");
         if (!opened.ok) qFatal("%s", opened.message.c_str());
         ws->settings.language = language;
-        ScreenLinks::roomEditor() = [this](int R) { editorRooms.push_back(R); };
     }
-    ~Fixture() { ScreenLinks::roomEditor() = nullptr; }
+    // The rooms the room editor was asked for.
+    std::vector<int> editorRooms() const { return test::RecordingScreens::RoomsOf(screens.opened, ScreenId::RoomEditor); }
 
     Language lang() const { return LanguageFromSetting(ws->settings.language); }
     Project& p() { return ws->project; }
@@ -173,36 +173,36 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QStringList lines = w.list()->lines();
         for (int row = 0; row < lines.size(); ++row) DoubleClickRow(w.list(), row);
-        QCOMPARE(static_cast<int>(f.editorRooms.size()), static_cast<int>(lines.size()));
+        QCOMPARE(static_cast<int>(f.editorRooms().size()), static_cast<int>(lines.size()));
         for (int row = 0; row < lines.size(); ++row)
-            QCOMPARE(f.editorRooms[row], RoomOfListLine(FromQ(lines[row])));
+            QCOMPARE(f.editorRooms()[row], RoomOfListLine(FromQ(lines[row])));
         QVERIFY(lines.size() > 4);  // the second-radiator line is there
 
         // Enter on the list is OK: the selected line's room.
-        f.editorRooms.clear();
+        f.screens.opened.clear();
         w.list()->setCurrentIndex(w.list()->model()->index(2, 0));
         w.list()->setFocus();
         QTest::keyClick(w.list(), Qt::Key_Return);
-        QCOMPARE(f.editorRooms, std::vector<int>{RoomOfListLine(FromQ(lines[2]))});
+        QCOMPARE(f.editorRooms(), std::vector<int>{RoomOfListLine(FromQ(lines[2]))});
 
         // OK with R0 alone opens that room; R0 then shows a blank.
-        f.editorRooms.clear();
+        f.screens.opened.clear();
         TypeInto(w.box(OverviewBox::R0), "2");
         QTest::keyClick(w.box(OverviewBox::R0), Qt::Key_Return);
-        QCOMPARE(f.editorRooms, std::vector<int>{2});
+        QCOMPARE(f.editorRooms(), std::vector<int>{2});
         QCOMPARE(w.box(OverviewBox::R0)->text(), QString(" "));
 
         BuildingWindow b(*f.ws, f.platform);
         b.show();
         QVERIFY(QTest::qWaitForWindowActive(&b));
-        f.editorRooms.clear();
+        f.screens.opened.clear();
         DoubleClickRow(b.list(BuildingWindow::Details), 0);
         DoubleClickRow(b.list(BuildingWindow::Classes), 0);
         DoubleClickRow(b.list(BuildingWindow::Radiators), 0);
         const BuildingListLines l = BuildBuildingLists(f.p());
-        QCOMPARE(f.editorRooms, (std::vector<int>{RoomForDistributorLine(l.details[0]), RoomForClassLine(l.classes[0]),
+        QCOMPARE(f.editorRooms(), (std::vector<int>{RoomForDistributorLine(l.details[0]), RoomForClassLine(l.classes[0]),
                                                   RoomForRadiatorLine(f.p(), l.radiators[0])}));
-        QVERIFY(f.editorRooms[0] > 0 && f.editorRooms[2] > 0);
+        QVERIFY(f.editorRooms()[0] > 0 && f.editorRooms()[2] > 0);
     }
 
     void boxesClampAndWalkWithTheArrowKeys() {
@@ -398,7 +398,7 @@ private slots:
         // The same summary through the PDF button: every word of the page model.
         f.platform.chosenFiles = {f.path("copy")};
         w.savePdf(ReportPart::Summary);
-        QCOMPARE(f.platform.fileRequests.back().title, report::PdfDialogTitle(f.lang()));
+        QCOMPARE(f.platform.fileRequests.back().title, PdfDialogTexts(f.lang()).title);
         QVERIFY(f.platform.fileRequests.back().confirmOverwrite);
         QCOMPARE(w.mark(0)->text(), QString(" ok ok ok"));
         report::ReportContext ctx;
@@ -424,7 +424,7 @@ private slots:
         f.platform.answers = {Answer::No};
         w.print(ReportPart::Details);
         QCOMPARE(static_cast<int>(f.platform.asked.size()), 1);
-        QCOMPARE(f.platform.asked[0].text, report::NoPrinterQuestion(f.lang()));
+        QCOMPARE(f.platform.asked[0].text, NoPrinterQuestion(f.lang()).text);
         QVERIFY(f.platform.fileRequests.empty());
         QCOMPARE(w.mark(1)->text(), QString());
 
@@ -441,21 +441,22 @@ private slots:
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
         Fixture f;
         MainWindow main(*f.ws, f.platform);
-        int opened = 0;
-        main.setReportsOpener([&](QPrinter&) { ++opened; });
+        main.updateEntryStates();
         f.platform.printerConfirmed = false;  // the dialog would be cancelled
         main.printReports();
-        QCOMPARE(opened, 1);
+        QCOMPARE(test::RecordingScreens::RoomsOf(f.screens.opened, ScreenId::Reports).size(), std::size_t{1});
     }
 
     void previewRendersEveryPage_data() {
         QTest::addColumn<int>("part");
-        QTest::newRow("summary") << static_cast<int>(ReportPart::Summary);
-        QTest::newRow("details") << static_cast<int>(ReportPart::Details);
-        QTest::newRow("all") << static_cast<int>(ReportPart::All);
+        QTest::addColumn<QString>("title");  // like every window: the version line first
+        QTest::newRow("summary") << static_cast<int>(ReportPart::Summary) << "QEM-54      Vorschau - 1 Zus.fassung";
+        QTest::newRow("details") << static_cast<int>(ReportPart::Details) << "QEM-54      Vorschau - 2 Details";
+        QTest::newRow("all") << static_cast<int>(ReportPart::All) << "QEM-54      Vorschau - Drucken alle Teile";
     }
     void previewRendersEveryPage() {
         QFETCH(int, part);
+        QFETCH(QString, title);
         Fixture f;
         f.prepareForPrinting();
         QPrinter chosen;
@@ -464,6 +465,7 @@ private slots:
         w.preview(static_cast<ReportPart>(part));
         auto* dialog = w.findChild<QPrintPreviewDialog*>();
         QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), title);
         auto* view = dialog->findChild<QPrintPreviewWidget*>();
         QVERIFY(view);
         report::ReportContext ctx;
