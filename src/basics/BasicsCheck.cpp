@@ -81,32 +81,46 @@ void CheckZoneGap(Project& p, Language lang, MessageLine& line) {
     }
 }
 
-void CheckBasicsValues(Project& p, Language lang, MessageLine& line) {
+void CheckBasicsValues(Project& p, Language lang, MessageLine& line, std::optional<BasicsField>* field) {
     const Basics& b = p.basics;
-    if (b.Trn >= b.Tvn) Fail(p, line, lang, " Temperatur unzulässig", " Température inadmissible");
+    // Each failure names the field to correct; the last one stands, as its message does.
+    auto at = [&](BasicsField f) {
+        if (field) *field = f;
+    };
+    if (b.Trn >= b.Tvn) Fail(p, line, lang, " Temperatur unzulässig", " Température inadmissible"), at(BasicsField::Trn);
     if (b.LamU < 0.1f || b.LamU > 100)
-        Fail(p, line, lang, " Wärmeleitfähigkeit Estrich unzulässig", " Conductiblité dalle inadmissible");
-    if (b.Su < 10 || b.Su > 300) Fail(p, line, lang, " Es muss  Su = 10...300 mm", " Il faut que  Su = 10...300 mm");
+        Fail(p, line, lang, " Wärmeleitfähigkeit Estrich unzulässig", " Conductiblité dalle inadmissible"),
+            at(BasicsField::LamU);
+    if (b.Su < 10 || b.Su > 300)
+        Fail(p, line, lang, " Es muss  Su = 10...300 mm", " Il faut que  Su = 10...300 mm"), at(BasicsField::Su);
     if (b.dRa < 0 || b.dRa > 0.08f)
         Fail(p, line, lang, " Zusätzl. Wärmeübergangswiderstand dRa unzulässig",
-             " Résistance superficielle supplémentaire dRa inadmissible");
+             " Résistance superficielle supplémentaire dRa inadmissible"),
+            at(BasicsField::dRa);
     if (b.Fa0 < 0.72f || b.Fa0 > 1 || b.Fa300 < 0.93f || b.Fa0 > b.Fa300 || b.Faq < 0 || b.Faq > 1)
-        Fail(p, line, " Fa0, Fa300, Faq ??");
+        Fail(p, line, " Fa0, Fa300, Faq ??"),
+            at(b.Faq < 0 || b.Faq > 1 ? BasicsField::Faq : b.Fa300 < 0.93f ? BasicsField::Fa300 : BasicsField::Fa0);
     if ((b.De != 0 && b.De < 8) || b.De > 30)
-        Fail(p, line, lang, " Es muss  De = 8...30 mm", " Il faut que  De = 8...30 mm");
-    if (b.Di > b.De || (b.De != 0 && b.Di == 0)) Fail(p, line, lang, " Durchmesser inkorrekt", " Diamètre incorrekt");
+        Fail(p, line, lang, " Es muss  De = 8...30 mm", " Il faut que  De = 8...30 mm"), at(BasicsField::De);
+    if (b.Di > b.De || (b.De != 0 && b.Di == 0))
+        Fail(p, line, lang, " Durchmesser inkorrekt", " Diamètre incorrekt"), at(BasicsField::Di);
     if (b.LamR < 0.1f || b.LamR > 1000)
-        Fail(p, line, lang, " Wärmeleitfähigkeit Rohr unzulässig", " Conductiblité tube inadmissible");
-    if (b.k <= 0 || b.k > 1) Fail(p, line, lang, " Rauigkeit unzulässig", " Rugosité inadmissible");
-    if (b.rho < 100 || b.rho > 2000) Fail(p, line, lang, " Dichte unzulässig", " Masse volumique inadmissible");
+        Fail(p, line, lang, " Wärmeleitfähigkeit Rohr unzulässig", " Conductiblité tube inadmissible"),
+            at(BasicsField::LamR);
+    if (b.k <= 0 || b.k > 1) Fail(p, line, lang, " Rauigkeit unzulässig", " Rugosité inadmissible"), at(BasicsField::k);
+    if (b.rho < 100 || b.rho > 2000)
+        Fail(p, line, lang, " Dichte unzulässig", " Masse volumique inadmissible"), at(BasicsField::rho);
     if (b.c < 1000 || b.c > 5000)
-        Fail(p, line, lang, " Spezif. Wärmekapazität c unzulässig", " Capacité thermique spécifique c inadmissible");
+        Fail(p, line, lang, " Spezif. Wärmekapazität c unzulässig", " Capacité thermique spécifique c inadmissible"),
+            at(BasicsField::c);
     if (b.eta <= 0 || b.eta > 0.2f)
-        Fail(p, line, lang, " Dynamische Viskosität unzulässig", " Viscosité dynamique inadmissible");
+        Fail(p, line, lang, " Dynamische Viskosität unzulässig", " Viscosité dynamique inadmissible"),
+            at(BasicsField::eta);
     if (p.valve.kvs <= 0 || b.kvs2 <= 0 || b.kvs3 <= 0)
-        Fail(p, line, lang, " kvs-Wert unzulässig", " Valeur kvs inadmissible");
-    if (b.dp < 0 || b.dp > kDpoLimitPa) Fail(p, line, " 0 < dp < 40'000 Pa !");
-    if (b.Di == 0 && b.dp != 0) Fail(p, line, " Di <-> dp ??");
+        Fail(p, line, lang, " kvs-Wert unzulässig", " Valeur kvs inadmissible"),
+            at(p.valve.kvs <= 0 ? BasicsField::kvs1 : b.kvs2 <= 0 ? BasicsField::kvs2 : BasicsField::kvs3);
+    if (b.dp < 0 || b.dp > kDpoLimitPa) Fail(p, line, " 0 < dp < 40'000 Pa !"), at(BasicsField::dp);
+    if (b.Di == 0 && b.dp != 0) Fail(p, line, " Di <-> dp ??"), at(BasicsField::Di);
 }
 
 float LargestCircuitDpo(const Project& p) {
@@ -152,7 +166,7 @@ BasicsCheckOutcome CheckBasics(Project& p, Language lang) {
         CheckZoneRows(p, lang, line);
         CheckZoneOverlaps(p, lang, line);
         CheckZoneGap(p, lang, line);
-        CheckBasicsValues(p, lang, line);
+        CheckBasicsValues(p, lang, line, &out.field);
         p.results.dpoMax = LargestCircuitDpo(p);
         UpdateZoneLastAndQal(p);
     } catch (const ArithmeticError& e) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "basics/BasicsFields.h"
 #include "core/Language.h"
 #include "core/Project.h"
 #include "engine/RoomCalculation.h"
@@ -19,6 +20,7 @@ namespace qem {
 struct BasicsCheckOutcome {
     MessageLine message;  // the screen's message line: the last failing check stands, red
     std::optional<std::string> arithmeticFailure;  // "Fehler " & description, Basics.ok then 0
+    std::optional<BasicsField> field;  // the value field the message line refers to, if it names one
 };
 
 // Runs every basics and zone-row check, sets Basics.ok, Basics.zoneLast, Zone.qal
@@ -30,7 +32,7 @@ BasicsCheckOutcome CheckBasics(Project& p, Language lang);
 void CheckZoneRows(Project& p, Language lang, MessageLine& line);
 void CheckZoneOverlaps(Project& p, Language lang, MessageLine& line);
 void CheckZoneGap(Project& p, Language lang, MessageLine& line);
-void CheckBasicsValues(Project& p, Language lang, MessageLine& line);
+void CheckBasicsValues(Project& p, Language lang, MessageLine& line, std::optional<BasicsField>* field = nullptr);
 
 // The largest CircuitGroup.dpo over the groups in use of every room with
 // Room.Qsup != 0; 0 when there is none.

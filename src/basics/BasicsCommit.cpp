@@ -46,7 +46,7 @@ std::optional<BasicsCheckOutcome> BasicsBecameActive(Project& p, BasicsSession& 
 
 int PropagateTvn(Project& p, float startTvn) {
     const float Tvn = p.basics.Tvn;
-    if (std::fabs(static_cast<double>(Tvn) - startTvn) <= kTolerance) return 0;
+    if (Tvn == 0 || std::fabs(static_cast<double>(Tvn) - startTvn) <= kTolerance) return 0;
     int changed = 0;
     for (int r = 1; r <= kMaxRoom; ++r) {
         Room& room = p.room[r];
@@ -80,7 +80,7 @@ std::vector<RoomFailure> RecalculateRooms(Project& p, Language lang, const RoomC
     return failures;
 }
 
-BasicsCommitOutcome CommitBasics(Project& p, const BasicsSession& s, Language lang, const RoomCalculator& calc) {
+BasicsCommitOutcome CommitBasics(Project& p, BasicsSession& s, Language lang, const RoomCalculator& calc) {
     BasicsCommitOutcome out;
     out.check = CheckBasics(p, lang);
     const double drift = static_cast<double>(BasicsFingerprint(p)) - s.startFingerprint;
@@ -91,6 +91,7 @@ BasicsCommitOutcome CommitBasics(Project& p, const BasicsSession& s, Language la
         p.results.valid = kFalse;
     }
     PropagateTvn(p, s.startTvn);
+    if (p.basics.Tvn != 0) s.startTvn = p.basics.Tvn;
     out.roomFailures = RecalculateRooms(p, lang, calc);
     return out;
 }

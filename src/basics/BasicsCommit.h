@@ -20,7 +20,8 @@
 
 namespace qem {
 
-// The screen's own memory while it is open.
+// The screen's own memory while it is open. The start Tvn follows every
+// propagation, so a flow temperature typed back brings the rooms back with it.
 struct BasicsSession {
     float startFingerprint = 0;
     float startTvn = 0;
@@ -42,7 +43,8 @@ int OpenBasics(Project& p);
 std::optional<BasicsCheckOutcome> BasicsBecameActive(Project& p, BasicsSession& s, Language lang);
 
 // Groups whose flow temperature was the old nominal one follow a new nominal
-// flow temperature, in calculated rooms only. Returns the number of groups changed.
+// flow temperature, in calculated rooms only. An empty (0) flow temperature is
+// never carried into the rooms. Returns the number of groups changed.
 int PropagateTvn(Project& p, float startTvn);
 
 // Rooms with results or input of their own (Qsup != 0, Qd > 0 or Ltl > 0).
@@ -73,8 +75,9 @@ struct BasicsCommitOutcome {
 
 // The commit after a field of the screen or of the zone edit line was left:
 // the check, then change detection (Project.changed, every Room.calcOk and
-// BuildingResults.valid), Tvn propagation and the recalculation of the rooms.
-BasicsCommitOutcome CommitBasics(Project& p, const BasicsSession& s, Language lang,
+// BuildingResults.valid), Tvn propagation (after which the session's start Tvn
+// is the propagated one) and the recalculation of the rooms.
+BasicsCommitOutcome CommitBasics(Project& p, BasicsSession& s, Language lang,
                                  const RoomCalculator& calc = kAssignedRoomCalculation);
 
 }  // namespace qem

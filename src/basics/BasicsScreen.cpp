@@ -17,6 +17,8 @@
 
 #include "basics/BasicsLabels.h"
 #include "core/Format.h"
+#include "core/ProjectHistory.h"
+#include "core/Text.h"
 #include "platform/InputFields.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
@@ -93,6 +95,7 @@ BasicsScreen::BasicsScreen(Workspace& ws, Platform& platform, QWidget* parent)
     message_->setIndent(4);
     message_->setTextFormat(Qt::PlainText);
     message_->setMinimumHeight(fontMetrics().height() + 6);
+    message_->installEventFilter(this);
     page->addWidget(message_);
 
     auto* zones = new QGridLayout;
@@ -118,7 +121,12 @@ BasicsScreen::BasicsScreen(Workspace& ws, Platform& platform, QWidget* parent)
                         {.applyLanguage = [this] { becameActive(); },
                          .help = HelpTopic::Basics,
                          .beforeEscape = nullptr,
-                         .autosaveOnDeactivate = true});
+                         .autosaveOnDeactivate = true,
+                         .historyShown = [this](const std::string& line) {
+                             session_.startTvn = ws_.project.basics.Tvn;
+                             display();
+                             help_->setText(ToQ(line));
+                         }});
 }
 
 BasicsScreen::~BasicsScreen() {
@@ -186,8 +194,9 @@ void BasicsScreen::buildBasics(QGridLayout* grid) {
     connect(opti_, &QComboBox::activated, this, [this](int i) { ws_.project.basics.optAuto = static_cast<int16_t>(i); });
     opti_->installEventFilter(this);
     connect(takeDpoMax_, &QPushButton::clicked, this, [this] {
-        TakeDpoMaxAsDp(ws_.project);
         QLineEdit* dp = field(BasicsField::dp);
+        ws_.history->begin(ws_.project, EditScope::Basics());
+        TakeDpoMaxAsDp(ws_.project);
         dp->setText(ToQ(BasicsFieldText(ws_.project, BasicsField::dp)));
         basicsFieldLeft(BasicsField::dp);
         dp->setFocus(Qt::OtherFocusReason);
@@ -299,6 +308,8 @@ void BasicsScreen::becameActive() {
         showCheck(*check);
         display();
     }
+    // The field holding the focus on activation is entered without a focus event.
+    ws_.history->begin(ws_.project, EditScope::Basics());
 }
 
 void BasicsScreen::applyLanguage() {
@@ -311,7 +322,10 @@ void BasicsScreen::applyLanguage() {
 void BasicsScreen::display() {
     Project& p = ws_.project;
     ApplyBasicsDisplayDefaults(p);
-    for (int i = 0; i < kBasicsFieldCount; ++i) fields_[i]->setText(ToQ(BasicsFieldText(p, static_cast<BasicsField>(i))));
+    for (int i = 0; i < kBasicsFieldCount; ++i) {
+        shown_[i] = BasicsFieldText(p, static_cast<BasicsField>(i));
+        fields_[i]->setText(ToQ(shown_[i]));
+    }
     field(BasicsField::kvs1)->setEnabled(Kvs1Editable(p));
     field(BasicsField::kvs2)->setEnabled(Kvs2Editable(p));
     valveName_->setText(ToQ(p.valve.fabrikat));
@@ -340,6 +354,10 @@ void BasicsScreen::showCheck(const BasicsCheckOutcome& check) {
     QPalette pal = palette();
     if (messageRed_) pal.setColor(QPalette::Window, Qt::red);
     message_->setPalette(pal);
+    // The field the message refers to is framed red until a check no longer names it.
+    if (marked_) field(*marked_)->setStyleSheet(QString());
+    marked_ = check.field;
+    if (marked_) field(*marked_)->setStyleSheet("QLineEdit { border: 2px solid red; }");
     if (check.arithmeticFailure) reportFailure(*check.arithmeticFailure);
 }
 
@@ -355,6 +373,7 @@ void BasicsScreen::commit() {
 }
 
 void BasicsScreen::basicsFieldEntered(BasicsField f) {
+    ws_.history->begin(ws_.project, EditScope::Basics());
     QLineEdit* e = field(f);
     if (f == BasicsField::Trn && ProposeTrnOnEnter(ws_.project.basics))
         e->setText(ToQ(BasicsFieldText(ws_.project, f)));
@@ -363,12 +382,19 @@ void BasicsScreen::basicsFieldEntered(BasicsField f) {
 }
 
 void BasicsScreen::basicsFieldLeft(BasicsField f) {
+    const std::string before = shown_[static_cast<int>(f)];
     StoreBasicsFieldOnLeave(ws_.project, f, FromQ(field(f)->text()));
     commit();
     display();
+    static constexpr const char* kCaption[] = {"Tv", "Tr", "h",    "Su",   "λu",   "dRa", "Fa0",
+                                               "Fa300", "Faq", "Di", "De", "λR", "k", "ρ", "c", "η",
+                                               "kvs1", "kvs2", "kvs3", "dp"};
+    ws_.history->commit(ws_.project, {StepLabel::Kind::BasicsField, 0, 0, kCaption[static_cast<int>(f)],
+                                      Trim(before), Trim(FromQ(field(f)->text()))});
 }
 
 void BasicsScreen::zoneFieldEntered(ZoneField f) {
+    ws_.history->begin(ws_.project, EditScope::Basics());
     Project& p = ws_.project;
     if (f == ZoneField::Zon) {
         ZoneNameEntered(edit_);
@@ -387,8 +413,10 @@ void BasicsScreen::zoneFieldEntered(ZoneField f) {
 void BasicsScreen::zoneFieldLeft(ZoneField f) {
     QLineEdit* e = zoneField(f);
     e->setText(ToQ(StoreZoneField(ws_.project, edit_.c, f, FromQ(e->text()), RegionalDecimalSeparator())));
+    const int row = edit_.c;
     const bool toZoneName = ZoneFieldLeft(edit_, ws_.project, f);
     commit();
+    ws_.history->commit(ws_.project, {StepLabel::Kind::ZoneRow, row});
     if (f == ZoneField::Zon || f == ZoneField::Wal_tl)
         display();
     else
@@ -406,10 +434,14 @@ bool BasicsScreen::zoneNameKey(int key) {
     Project& p = ws_.project;
     switch (key) {
         case Qt::Key_F5:
-            if (DeleteZoneRow(p, edit_.c)) showZoneRows();
+            ws_.history->record(p, EditScope::Basics(), {StepLabel::Kind::ZoneRow, edit_.c},
+                                [&] { DeleteZoneRow(p, edit_.c); });
+            showZoneRows();
             return true;
         case Qt::Key_F6:
-            if (InsertZoneRow(p, edit_.c)) showZoneRows();
+            ws_.history->record(p, EditScope::Basics(), {StepLabel::Kind::ZoneRow, edit_.c},
+                                [&] { InsertZoneRow(p, edit_.c); });
+            showZoneRows();
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down: {
@@ -448,6 +480,11 @@ bool BasicsScreen::focusNextPrevChild(bool next) {
 
 bool BasicsScreen::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == message_) {
+        if (type == QEvent::MouseButtonPress && marked_ && field(*marked_)->isEnabled())
+            field(*marked_)->setFocus(Qt::MouseFocusReason);
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == opti_) {
         if (type == QEvent::FocusOut) ws_.project.basics.optAuto = static_cast<int16_t>(opti_->currentIndex());
         return QWidget::eventFilter(watched, event);

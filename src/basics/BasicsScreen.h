@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "basics/BasicsCommit.h"
@@ -47,6 +48,8 @@ public:
 
     QString messageLine() const;
     bool messageIsRed() const { return messageRed_; }
+    QLabel* message() const { return message_; }
+    std::optional<BasicsField> markedField() const { return marked_; }
     QString helpLine() const;
     int currentZoneRow() const { return edit_.c; }
     // The texts of visible row 0..13, column by column as shown.
@@ -80,6 +83,8 @@ private:
     Workspace& ws_;
     Platform& platform_;
     BasicsSession session_;
+    std::array<std::string, kBasicsFieldCount> shown_;  // the texts last shown, for the history's line
+    std::optional<BasicsField> marked_;  // framed red: the field the message line refers to
     ZoneEditLine edit_;
     bool messageRed_ = false;
 

@@ -1,5 +1,7 @@
 #include "building/HeatLoadComparison.h"
 
+#include "core/Arithmetic.h"
+
 #include "core/Format.h"
 #include "core/Text.h"
 
@@ -80,8 +82,19 @@ std::vector<int> ArrangeHeatLoadComparison(const Project& p, const SortableList&
     return ArrangeList(p, list, HeatLoadComparisonColumns(), ComparisonKeys(p), order, search);
 }
 
+float CurrentBuildingHeatLoad(const Project& p) {
+    float sum = 0;
+    try {
+        for (int r = 1; r <= kMaxRoom; ++r)
+            if (p.roomPresent(r)) sum = ToSingle(static_cast<double>(sum) + p.room[r].Qhl);
+    } catch (const ArithmeticError&) {
+        // As the recalculation leaves it: summed as far as it got.
+    }
+    return sum;
+}
+
 std::string HeatLoadComparisonTotals(const Project& p) {
-    return std::string(73, ' ') + FormatFixed(p.room[0].QhlImp, 7, 0) + FormatFixed(p.zone[0].Qhl_z, 8, 0);
+    return std::string(73, ' ') + FormatFixed(p.room[0].QhlImp, 7, 0) + FormatFixed(CurrentBuildingHeatLoad(p), 8, 0);
 }
 
 }  // namespace qem

@@ -27,6 +27,10 @@ std::vector<std::string> HeatLoadComparisonLines(const Project& p);
 const std::vector<ListColumn>& HeatLoadComparisonColumns();
 std::vector<int> ArrangeHeatLoadComparison(const Project& p, const SortableList& list, ListOrder order,
                                            const ListSearch& search);
+// The building's heat-load sum as the recalculation of all rooms forms it, from
+// the rooms as they are now: the window recalculates nothing, yet its totals must
+// not show a sum left from before the rooms were last edited, copied or imported.
+float CurrentBuildingHeatLoad(const Project& p);
 
 std::string HeatLoadComparisonTotals(const Project& p);
 

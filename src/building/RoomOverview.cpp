@@ -213,6 +213,7 @@ void DeleteRooms(Project& p, OverviewBoxes& boxes, UserQuestions& ui, Language l
             }
         }
         r.rebuildList = true;
+        p.changed = kTrue;
     }
     ClearBoxes(boxes, r);
 }
@@ -244,6 +245,7 @@ void CopyRooms(Project& p, OverviewBoxes& boxes, UserQuestions& ui, Language lan
                 if (ui.ask(OkCancel(ask, title)) != Answer::Ok) break;
             }
             CopVar(p, T, T + R0 - R0neu);
+            p.changed = kTrue;
         }
         r.rebuildList = true;
     }
@@ -251,6 +253,22 @@ void CopyRooms(Project& p, OverviewBoxes& boxes, UserQuestions& ui, Language lan
 }
 
 }  // namespace
+
+EditScope OverviewOkScope(const OverviewBoxes& b) {
+    EditScope scope;
+    auto add = [&](int from, int to) {
+        for (int r = std::max(from, 1); r <= std::min(to, kMaxRoom); ++r) scope.rooms.push_back(r);
+    };
+    add(b.R0, b.R1);
+    if (b.R0neu > 0) add(b.R0neu, b.R0neu + b.R1 - b.R0);
+    return scope;
+}
+
+StepLabel OverviewOkLabel(const OverviewBoxes& b) {
+    if (b.R0neu > 0)
+        return {StepLabel::Kind::CopyRooms, b.R0neu, b.R0neu + b.R1 - b.R0};
+    return {StepLabel::Kind::DeleteRooms, b.R0, b.R1};
+}
 
 OverviewTexts RoomOverviewTexts(const Project& p, Language lang) {
     OverviewTexts t;

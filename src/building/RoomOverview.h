@@ -14,6 +14,7 @@
 #include "building/ListArrangement.h"
 #include "core/Language.h"
 #include "core/Project.h"
+#include "core/ProjectHistory.h"
 #include "core/UserQuestions.h"
 
 namespace qem {
@@ -72,6 +73,10 @@ struct OverviewOkResult {
 // none). Delete recalculates each deleted room with NcalcRa; copied rooms keep
 // the copied results.
 OverviewOkResult OverviewOk(Project& p, OverviewBoxes& boxes, int selectedRoom, UserQuestions& ui, Language lang);
+
+// The rooms the OK button may change, and how its step is named in the history.
+EditScope OverviewOkScope(const OverviewBoxes& boxes);
+StepLabel OverviewOkLabel(const OverviewBoxes& boxes);
 
 // A room the copy must ask about before overwriting it (the remark does not count).
 bool RoomOccupied(const Project& p, int R);

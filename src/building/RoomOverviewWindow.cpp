@@ -79,7 +79,11 @@ RoomOverviewWindow::RoomOverviewWindow(Workspace& ws, Platform& platform, QWidge
                         {.applyLanguage = [this] { applyLanguage(); },
                          .help = HelpTopic::Rooms,
                          .beforeEscape = nullptr,
-                         .autosaveOnDeactivate = false});
+                         .autosaveOnDeactivate = false,
+                         .historyShown = [this](const std::string& line) {
+                             rebuild();
+                             help_->setText(ToQ(line));
+                         }});
     refresh();
     ActivationRefresh::attach(
         this, [this] { refresh(); }, [this] { savedTop_ = list_->firstVisibleRow(); })
@@ -132,7 +136,10 @@ void RoomOverviewWindow::showBoxes(bool all) {
 
 void RoomOverviewWindow::ok() {
     const int selectedRoom = list_->selectedRoom();
-    const OverviewOkResult r = OverviewOk(ws_.project, boxes_, selectedRoom, platform_, lang());
+    OverviewOkResult r;
+    const OverviewBoxes typed = boxes_;
+    ws_.history->record(ws_.project, OverviewOkScope(typed), OverviewOkLabel(typed),
+                        [&] { r = OverviewOk(ws_.project, boxes_, selectedRoom, platform_, lang()); });
     if (r.boxesCleared) showBoxes(true);
     else if (r.r0Cleared) showBoxes(false);
     if (r.rebuildList) rebuild();

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct Basics {
     int16_t zoneLast = 0;
     Flag ok = 0;
     int16_t optAuto = 0;  // held only while the program runs
+
+    bool operator==(const Basics&) const = default;
 };
 
 struct Zone {
@@ -76,6 +79,8 @@ struct Zone {
     float Fal = 0;
     float qal = 0;
     float Qhl_z = 0;
+
+    bool operator==(const Zone&) const = default;
 };
 
 struct RadiatorSlot {
@@ -84,6 +89,8 @@ struct RadiatorSlot {
     int16_t fv = 0;
     float L = 0;
     float Leff = 0;
+
+    bool operator==(const RadiatorSlot&) const = default;
 };
 
 struct CircuitGroup {
@@ -99,6 +106,8 @@ struct CircuitGroup {
     float dpo = 0;
     float kv1 = 0;
     std::array<RadiatorSlot, kSlots> slot{};
+
+    bool operator==(const CircuitGroup&) const = default;
 };
 
 struct ImportedElement {
@@ -108,6 +117,8 @@ struct ImportedElement {
     int16_t count = 0;
     float deduct = 0;
     int16_t Tadj = 0;
+
+    bool operator==(const ImportedElement&) const = default;
 };
 
 struct Room {
@@ -147,6 +158,8 @@ struct Room {
     std::array<float, 9> dimsImp{};
     int16_t nElem = 0;
     std::array<ImportedElement, kMaxElement + 1> elements{};
+
+    bool operator==(const Room&) const = default;
 };
 
 struct RadiatorType {
@@ -161,6 +174,8 @@ struct RadiatorType {
     int16_t H = 0, T = 0;
     int16_t min = 0;
     std::string Bem;
+
+    bool operator==(const RadiatorType&) const = default;
 };
 
 struct RadiatorCatalog {
@@ -169,11 +184,15 @@ struct RadiatorCatalog {
 
     // In use: Qs > 0 or a remark longer than 3 characters.
     bool typeInUse(int ra) const;
+
+    bool operator==(const RadiatorCatalog&) const = default;
 };
 
 struct ValveStep {
     float upTo = 0;
     std::string setting;
+
+    bool operator==(const ValveStep&) const = default;
 };
 
 struct PresettingValve {
@@ -181,15 +200,21 @@ struct PresettingValve {
     float kvs = 0;
     int16_t byMassFlow = 0;
     std::array<ValveStep, kValveSteps> step{};
+
+    bool operator==(const PresettingValve&) const = default;
 };
 
 struct ObjectInfo {
     std::array<std::string, kObjectLines> line{};
+
+    bool operator==(const ObjectInfo&) const = default;
 };
 
 struct TallyEntry {
     float length = 0;
     int16_t count = 0;
+
+    bool operator==(const TallyEntry&) const = default;
 };
 
 struct Distributor {
@@ -198,12 +223,16 @@ struct Distributor {
     float dpo = 0;
     int16_t firstRoom = 0, lastRoom = 0;
     std::string Dis;
+
+    bool operator==(const Distributor&) const = default;
 };
 
 struct InsulationClass {
     float Ru = 0;
     float AF = 0;
     float firstRoom = 0, lastRoom = 0;  // held as floats
+
+    bool operator==(const InsulationClass&) const = default;
 };
 
 struct BuildingResults {
@@ -224,11 +253,15 @@ struct BuildingResults {
     std::vector<Distributor> distributor = std::vector<Distributor>(kMaxDistributor + 1);
     std::array<int16_t, kDistributorSizes + 1> sizes{};  // index 1..25
     std::array<InsulationClass, kInsulClasses> insulClass{};
+
+    bool operator==(const BuildingResults&) const = default;
 };
 
 struct ImportedZone {
     std::string Zon;
     int16_t R1 = 0, R2 = 0;
+
+    bool operator==(const ImportedZone&) const = default;
 };
 
 struct ImportedConstruction {
@@ -238,6 +271,8 @@ struct ImportedConstruction {
     float U = 0;
     float bFactor = 0;
     float Rs = 0;
+
+    bool operator==(const ImportedConstruction&) const = default;
 };
 
 struct HeatLoadImport {
@@ -248,6 +283,8 @@ struct HeatLoadImport {
     int16_t zoneCount = 0;
     std::array<ImportedZone, kMaxImportedZone + 1> zone{};                  // 1..150
     std::array<ImportedConstruction, kMaxConstruction + 1> construction{};  // 1..150
+
+    bool operator==(const HeatLoadImport&) const = default;
 };
 
 struct UserSettings {
@@ -282,6 +319,8 @@ struct Project {
     bool roomPresent(int r) const;
     // Stored: written to the project file.
     bool roomStored(int r) const;
+
+    bool operator==(const Project&) const = default;
 };
 
 // The circuit groups a room uses: Jmax held to 0..4, as a damaged file may leave it.
@@ -312,10 +351,14 @@ inline constexpr float kKvsNone = 99;
 // Flow and return temperatures of a group above this (or not above 0) are
 // replaced by the nominal ones of the basics.
 inline constexpr float kMaxWaterTemperature = 130;
+class ProjectHistory;
+// The undo history of the project; every workspace starts with an empty one.
+std::shared_ptr<ProjectHistory> NewProjectHistory();
 
 // Everything the program holds for one run.
 struct Workspace {
     Project project;
+    std::shared_ptr<ProjectHistory> history = NewProjectHistory();
     RadiatorCatalog catalogB;  // copy source only, never saved with the project
     UserSettings settings;
     Session session;  // this run's screen state and application hooks

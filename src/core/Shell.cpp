@@ -51,6 +51,9 @@ const std::vector<ActionEntry>& ActionTable() {
         {MenuId::SaveAs, P::InMenu, "Speichern &unter...", "Enregistrer so&us...", "", true},
         // The printer is chosen before the print window opens.
         {MenuId::Print, P::InMenu, "&Drucken...", "Im&primer...", "Ctrl+P", true, S::Reports},
+        // The screen keys of the history, where a user looks for them; the keys stay with the screen keys below.
+        {MenuId::Undo, P::InMenu, "&Rückgängig", "Annu&ler", ""},
+        {MenuId::Redo, P::InMenu, "&Wiederholen", "Ré&tablir", ""},
         {MenuId::Exit, P::InMenu, "&Beenden", "F&ermer", "Ctrl+B"},
         {MenuId::Object, P::MenuBar, "&Objekt", "&Objet", "", false, S::ObjectTexts},
         {MenuId::Basics, P::MenuBar, "&Grundlagen", "&Bases", "", false, S::Basics},
@@ -158,6 +161,31 @@ Question NewProjectQuestion(Language l, const std::string& name) {
     q.buttons = Buttons::YesNo;
     q.defaultAnswer = Answer::No;
     q.icon = Icon::Critical;
+    return q;
+}
+
+int RoomsUsingCatalogue(const Project& p) {
+    int n = 0;
+    for (int r = 1; r <= kMaxRoom; ++r) {
+        const Room& room = p.room[r];
+        bool uses = false;
+        for (int g = 0; g < GroupsInUse(room) && !uses; ++g)
+            for (const RadiatorSlot& s : room.group[g].slot)
+                if (s.Ra >= 1 && s.Ra <= kMaxType && p.catalogA.typeInUse(s.Ra)) uses = true;
+        n += uses ? 1 : 0;
+    }
+    return n;
+}
+
+Question ReplaceCatalogueQuestion(Language l, int rooms) {
+    Question q;
+    q.text = std::to_string(rooms) + (l == Language::German
+                                          ? " Räume verwenden Heizkörper des geladenen Katalogs. Ersetzen?"
+                                          : " locaux utilisent des radiateurs du catalogue chargé. Remplacer ?");
+    q.title = versionLine;
+    q.buttons = Buttons::YesNo;
+    q.defaultAnswer = Answer::No;
+    q.icon = Icon::Question;
     return q;
 }
 

@@ -118,6 +118,12 @@ Question NoPrinterQuestion(Language lang);
 // which): save anyway? No is preselected.
 Question LosingCharactersQuestion(Language lang, const std::string& named);
 
+// The rooms whose groups in use name a type of catalogue A: loading another
+// catalogue would give them whatever radiator stands in that row there.
+int RoomsUsingCatalogue(const Project& p);
+// Asked before catalogue A is replaced while `rooms` rooms use it.
+Question ReplaceCatalogueQuestion(Language lang, int rooms);
+
 // ---- Autosave -------------------------------------------------------------------
 
 // The ten-minute rule. True when the project is to be written as autosave now;

@@ -49,10 +49,12 @@ public:
     }
 
 private:
-    void error(const RoomCheck& c) {
+    void error(const RoomCheck& c, RoomInputRef at = {}) {
         out_.errorLine.text = std::string(c.message.in(lang_));
         out_.errorLine.colour = LineColour::Red;
+        out_.errorInput = at.field.empty() ? std::nullopt : std::optional(std::move(at));
     }
+    int groupOf(const CircuitGroup& G) const { return static_cast<int>(&G - rm_.group.data()); }
     void appendError(const RoomCheck& c) {
         out_.errorLine.text += c.message.in(lang_);
         out_.errorLine.colour = LineColour::Red;
@@ -268,7 +270,7 @@ void RoomCalc<Traced>::inputChecks() {
         value(TraceName::Ltl, rm_.Ltl);
     }
     if (checked(kLtl, rm_.Ltl < 0)) {
-        error(kLtl);
+        error(kLtl, {"Ltl"});
         fail();
     }
     if (checked(kNoHeatLoad, rm_.Qhl == 0)) fail();
@@ -277,11 +279,11 @@ void RoomCalc<Traced>::inputChecks() {
     const float Rcover = rm_.RB + b_.dRa;
     if (checked(kRB, rm_.RB < 0 || Rcover > kMaxCoverResistance ||
                          (rm_.RB == 0 && zone_->RBal > 0 && (rm_.Wiz > 0 || rm_.Ltl > 0)))) {
-        error(kRB);
+        error(kRB, {"RB"});
         fail();
     }
     if (checked(kWizWrz, rm_.Wrz >= rm_.Wiz && rm_.Wiz > 0)) {
-        error(kWizWrz);
+        error(kWizWrz, {"Wrz"});
         fail();
     }
     bool anyInner = false, anyEdge = false;
@@ -290,11 +292,11 @@ void RoomCalc<Traced>::inputChecks() {
         if (static_cast<double>(g.arz) * g.brz > 0) anyEdge = true;
     }
     if (checked(kNoInner, rm_.Wiz > 0 && !anyInner)) {
-        error(kNoInner);
+        error(kNoInner, {"Wiz"});
         fail();
     }
     if (checked(kEdge, rm_.Wrz > 0 && !anyEdge)) {
-        error(kEdge);
+        error(kEdge, {"Wrz"});
         fail();
     }
 }
@@ -348,7 +350,7 @@ bool RoomCalc<Traced>::pass(int n) {
             if (sl.Ra <= 0) continue;
             const float L = ToSingle(static_cast<double>(sl.Leff) - type(sl.Ra).dL);
             if (checked(s == 0 ? kNegativeL0 : kNegativeL1, L < 0)) {
-                error(kNegativeL0);
+                error(kNegativeL0, {"Ra", g, s});
                 fail();
                 pending = false;
             }
@@ -393,7 +395,7 @@ float RoomCalc<Traced>::groupTemperatures(CircuitGroup& G) {
     value(TraceName::Ti, rm_.Ti);
     float dT = 0;
     if (checked(kTemps, G.Tv <= G.Tr || G.Tr <= rm_.Ti)) {
-        error(kTemps);
+        error(kTemps, G.Tr <= rm_.Ti && G.Tv > G.Tr ? RoomInputRef{"Ti"} : RoomInputRef{"Tr", groupOf(G)});
         fail();
     } else {
         dT = dTln(G.Tv, G.Tr, rm_.Ti);
@@ -418,7 +420,7 @@ auto RoomCalc<Traced>::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr
     }
     if (checked(kInnerArea,
                 static_cast<double>(G.a) * G.b - static_cast<double>(G.arz) * G.brz < -kInnerAreaTolerance)) {
-        error(kInnerArea);
+        error(kInnerArea, {"arz", groupOf(G)});
         fail();
     }
 
@@ -434,7 +436,7 @@ auto RoomCalc<Traced>::floorOfCircuit(CircuitGroup& G, float dT, GroupResult& gr
         value(TraceName::Fqrz, z.Fqrz);
     }
     if (checked(kLal, z.fL < kMinLengthFactor)) {
-        error(kLal);
+        error(kLal, {"Lal", groupOf(G)});
         fail();
     }
     G.Liz = RoundInt(static_cast<double>(z.Liz0) * z.fL);
@@ -471,7 +473,7 @@ ZoneOutput RoomCalc<Traced>::outputOfZone(const char* key, int16_t& W, float dT,
         value(QuName, o.Qu);
     }
     if (checked(kRu, rm_.Ru <= 0)) {
-        error(kRu);
+        error(kRu, {"Ru"});
         fail();
     }
     return o;
@@ -495,7 +497,7 @@ auto RoomCalc<Traced>::unitOutputs(const CircuitGroup& G, float dT) -> SlotOutpu
             value(TraceName::Qs, t.Qs);
         }
         if (checked(kCatalogue, t.Qs == 0)) {
-            error(kCatalogue);
+            error(kCatalogue, {"Ra", groupOf(G), s});
             fail();
             continue;
         }
@@ -641,7 +643,7 @@ void RoomCalc<Traced>::hydraulics() {
             value(TraceName::dpo, l.dpo);
         }
         if (checked(kPressure, G.dpo > kDpoLimitPa)) {
-            error(kPressure);
+            error(kPressure, {"Ci", g});
             failHydraulics();
         } else if (checked(kHighDpo, G.dpo > kDpoHighPa)) {
             note(kHighDpo);
@@ -696,7 +698,7 @@ void RoomCalc<Traced>::judge() {
         note(kArea);
     if (checked(kLalNote, rm_.Wiz > 0 && rm_.group[0].Lal < kMinLal)) note(kLalNote);
     if (checked(kCeilingNegative, rm_.Qd < 0)) {
-        error(kCeilingNegative);
+        error(kCeilingNegative, {"Qd"});
         fail();
     }
     if (checked(kCeilingHigh, rm_.Qd > kCeilingShare * std::fabs(rm_.Qhl))) note(kCeilingHigh);
@@ -717,11 +719,11 @@ void RoomCalc<Traced>::judge() {
     if (checked(kNoSurface, Qsup == 0 && Qnet > kDemandMargin)) note(kNoSurface);
 
     if (checked(kNoDemand, Qsup != 0 && rm_.Qhl == 0)) {
-        error(kNoDemand);
+        error(kNoDemand, {"Qhl"});
         fail();
     }
     if (checked(kNoFloor, rm_.AFtot == 0 && rm_.Wiz != 0)) {
-        error(kNoFloor);
+        error(kNoFloor, {"Wiz"});
         fail();
     }
     if (checked(kImport, rm_.calcOkImp == 0 && rm_.QhlImp != 0)) {

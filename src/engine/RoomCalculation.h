@@ -32,8 +32,16 @@ struct GroupResult {
     float dp1o = 0, dp2 = 0, dp3 = 0, dpRa = 0, dpr = 0;  // Pa
 };
 
+// An input of the room by its editor field name ("Qhl", "Ra" ...), with its group and radiator slot.
+struct RoomInputRef {
+    std::string field;
+    int group = 0;
+    int slot = 0;
+};
+
 struct RoomCalcOutcome {
     MessageLine errorLine;  // lblMeld: red, the last error stands (one appended exception)
+    std::optional<RoomInputRef> errorInput;  // the input the error line refers to, if one does
     MessageLine notesLine;  // lblMelo: orange, notes appended in the order found
     std::array<GroupResult, kGroups> group{};
     bool outputOk = true;

@@ -4,11 +4,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QScreen>
 #include <QWidget>
 #include <vector>
 
+#include "core/ProjectHistory.h"
 #include "platform/QtText.h"
 
 namespace qem {
@@ -36,10 +40,70 @@ const std::vector<KeyBinding>& Bindings() {
     return bindings;
 }
 
+// Typing in a field that was not left yet is undone by the field itself.
+bool FieldKeepsKey(QWidget* focus, MenuId key) {
+    const bool undo = key == MenuId::Undo;
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        return !line->isReadOnly() && (undo ? line->isUndoAvailable() : line->isRedoAvailable());
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
+        QTextDocument* d = text->document();
+        return !text->isReadOnly() && (undo ? d->isUndoAvailable() : d->isRedoAvailable());
+    }
+    return false;
+}
+
+ScreenFrame* FrameOf(QWidget* window) {
+    return window ? window->findChild<ScreenFrame*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 }  // namespace
 
+// Sees undo and redo before the focused field, which would take them for itself
+// even with nothing of its own to undo.
+class FieldKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        const std::optional<MenuId> key = ScreenFrame::ScreenKeyOf(*static_cast<QKeyEvent*>(event));
+        if (key != MenuId::Undo && key != MenuId::Redo) return false;
+        ScreenFrame* frame = FrameOf(static_cast<QWidget*>(watched)->window());
+        if (!frame) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* line = qobject_cast<QLineEdit*>(focus); line && FieldKeepsKey(line, *key)) {
+            // The field's own undo, told as typing is, so that a field that stores at every keystroke follows it.
+            *key == MenuId::Undo ? line->undo() : line->redo();
+            emit line->textEdited(line->text());
+            return true;
+        }
+        if (FieldKeepsKey(focus, *key)) return false;
+        return frame->act(*key);
+    }
+};
+
 ScreenFrame::ScreenFrame(QWidget* screen, Session& session, std::string key, ScreenHooks hooks)
-    : QObject(screen), screen_(screen), session_(session), key_(std::move(key)), hooks_(std::move(hooks)) {}
+    : QObject(screen), screen_(screen), session_(session), key_(std::move(key)), hooks_(std::move(hooks)) {
+    static FieldKeys* fieldKeys = nullptr;
+    if (!fieldKeys && qApp) {
+        fieldKeys = new FieldKeys(qApp);
+        qApp->installEventFilter(fieldKeys);
+    }
+}
+
+void ScreenFrame::connectHistory(Workspace& ws) {
+    ws.session.history = [&ws](HistoryMove move) { showHistory(StepProjectHistory(ws, move == HistoryMove::Redo)); };
+}
+
+void ScreenFrame::showHistory(const std::string& line) {
+    // A hook may close a screen, so the screens are looked up afresh.
+    for (const QPointer<QWidget>& w : [] {
+             std::vector<QPointer<QWidget>> windows;
+             for (QWidget* t : QApplication::topLevelWidgets()) windows.emplace_back(t);
+             return windows;
+         }()) {
+        if (ScreenFrame* f = FrameOf(w); f && f->hooks_.historyShown) f->hooks_.historyShown(line);
+    }
+}
 
 ScreenFrame* ScreenFrame::attach(QWidget* screen, Session& session, std::string key, ScreenHooks hooks) {
     auto* frame = new ScreenFrame(screen, session, std::move(key), std::move(hooks));
@@ -129,6 +193,9 @@ bool ScreenFrame::eventFilter(QObject* watched, QEvent* event) {
         if (hooks_.autosaveOnDeactivate) session_.checkAutosave();
         break;
     case QEvent::Close:
+        // A field still being edited is left first, exactly as moving on would leave it.
+        if (QWidget* field = screen_->focusWidget(); field && field != screen_ && field->hasFocus())
+            field->clearFocus();
         session_.places[key_] = ToPlace(screen_->geometry());
         break;
     default:

@@ -15,8 +15,13 @@
 //                          .help = HelpTopic::Basics,
 //                          .autosaveOnDeactivate = true});
 //
+// Closing a screen leaves the field that holds the focus first, so a value typed
+// just before Escape or the close button is committed as leaving it would.
+//
 // The frame watches the window's events; keys reach it when the focused field
-// leaves them unhandled, as QLineEdit does with Escape and F1. It also watches
+// leaves them unhandled, as QLineEdit does with Escape and F1. Undo and redo
+// reach it before the field: a field with typing of its own not yet left undoes
+// that itself, otherwise the project's history moves. It also watches
 // the window's menu bar, which keeps the keys after the menu was used from the
 // keyboard: Escape there, with no menu open, is the window's Escape. A screen that
 // must act on Escape first (a pending edit, a question) sets `beforeEscape`
@@ -38,6 +43,8 @@ class QWidget;
 
 namespace qem {
 
+struct Workspace;
+
 struct ScreenHooks {
     // Caption, labels and help line in the current language; also run once by attach().
     std::function<void()> applyLanguage{};
@@ -50,6 +57,9 @@ struct ScreenHooks {
     // The screen's own handlers of screen keys (F2, F3); a key without one is
     // left to the window.
     std::map<MenuId, std::function<void()>> keys{};
+    // A screen that shows the project: run on every open one after an undo or
+    // redo, with the line that says what was done, to show the project again.
+    std::function<void(const std::string& line)> historyShown{};
 };
 
 class ScreenFrame : public QObject {
@@ -59,6 +69,12 @@ public:
     // A place kept under `key` earlier in the run is restored; otherwise the
     // window keeps its size and is moved fully onto the screen.
     static ScreenFrame* attach(QWidget* screen, Session& session, std::string key, ScreenHooks hooks);
+
+    // Makes the workspace's history the one the undo and redo keys of every
+    // screen move in; each move is then shown on every open screen.
+    static void connectHistory(Workspace& ws);
+    // Runs `historyShown` of every open screen with `line`.
+    static void showHistory(const std::string& line);
 
     // The place kept for `key`, invalid when none was kept in this run.
     static QRect keptPlace(const Session& session, const std::string& key);
@@ -75,6 +91,9 @@ private:
     static std::optional<MenuId> ScreenKeyOf(const QKeyEvent& event);
     // Acts on a screen key; false when the screen leaves it to the window.
     bool act(MenuId key);
+    // Undo and redo reach the window before its focused field, which would
+    // take them for itself; see FieldKeys in the source.
+    friend class FieldKeys;
 
     QWidget* screen_;
     Session& session_;

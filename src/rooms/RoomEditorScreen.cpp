@@ -13,7 +13,9 @@
 
 #include "catalogues/PickerListDialog.h"
 #include "core/Format.h"
+#include "core/ProjectHistory.h"
 #include "core/Shell.h"
+#include "core/Text.h"
 #include "engine/Optimisation.h"
 #include "platform/ActivationRefresh.h"
 #include "platform/InputFields.h"
@@ -99,7 +101,8 @@ RoomEditorScreen::RoomEditorScreen(Workspace& ws, Platform& platform,
                                         .keys = {{MenuId::Pick, [this] { pickForFocusedField(); }},
                                                  {MenuId::Trace, [this] { openTrace(); }},
                                                  {MenuId::RoomDiagram, [this] { openDiagram(); }},
-                                                 {MenuId::SpacingAssistant, [this] { openSpacingAssistant(); }}}});
+                                                 {MenuId::SpacingAssistant, [this] { openSpacingAssistant(); }}},
+                                        .historyShown = [this](const std::string& line) { historyShown(line); }});
     // Coming back from the picker or a message of this screen is no new
     // opening (a failing calculation would otherwise report itself again and again).
     ActivationRefresh::attach(this, [this] { activated(); });
@@ -302,6 +305,7 @@ void RoomEditorScreen::buildLines(QGridLayout* grid) {
         l->setMinimumHeight(20);
         l->setAutoFillBackground(true);
     }
+    errorLine_->installEventFilter(this);
     grid->addWidget(errorLine_, bottom, 0, 1, kColumns);
     grid->addWidget(notesLine_, bottom + 1, 0, 1, kColumns);
     help_ = new QLabel(this);
@@ -316,7 +320,7 @@ void RoomEditorScreen::applyLanguage() {
     const Language l = lang();
     setWindowTitle(ToQ(RoomEditorCaption(ws_.project, l)));
     for (auto& [id, label] : inputLabels_) label->setText(ToQ(FieldLabel(id.field, l)));
-    help_->setText(ToQ(helpHandOver_ ? HandOverHelpLine(l) : FieldHelpLine(helpField_, l)));
+    help_->setText(ToQ(helpHandOver_ ? HandOverHelpLine(l) : RoomHelpLine(ws_.project, helpField_, l)));
     diagram_->setToolTip(ToQ(std::string(Tr(l, "Kennlinien", "Courbes caractéristiques"))));
     spacingAssistant_->setToolTip(ToQ(std::string(Tr(l, "Verlegeabstand", "Pas de pose"))));
 }
@@ -342,11 +346,18 @@ void RoomEditorScreen::activated() {
         afterCalculation(NcalcRaTraced(ws_.project, ws_.session.currentRoom, lang(), newTrace()));
         showRoom();
     }
+    // The field holding the focus on activation is entered without a focus event.
+    ws_.history->begin(ws_.project, EditScope::Room(ws_.session.currentRoom));
+    if (auto* e = qobject_cast<QLineEdit*>(focusWidget())) entered_ = FromQ(e->text());
 }
 
 // ---- fields ----
 
 bool RoomEditorScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == errorLine_ && event->type() == QEvent::MouseButtonPress) {
+        if (QLineEdit* e = marked_ ? field(*marked_) : nullptr; e && e->isVisible()) e->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
     auto it = fieldOf_.find(watched);
     if (it == fieldOf_.end()) return QWidget::eventFilter(watched, event);
     const FieldId id = it->second;
@@ -402,6 +413,7 @@ void RoomEditorScreen::moveTo(FieldId id) {
 }
 
 void RoomEditorScreen::enterField(FieldId id) {
+    ws_.history->begin(ws_.project, EditScope::Room(ws_.session.currentRoom));
     QLineEdit* e = field(id);
     if (id.field == RoomField::Rbez) {
         enterDesignation();
@@ -414,8 +426,9 @@ void RoomEditorScreen::enterField(FieldId id) {
         }
         helpField_ = id.field;
         helpHandOver_ = false;
-        help_->setText(ToQ(FieldHelpLine(id.field, lang())));
+        help_->setText(ToQ(RoomHelpLine(ws_.project, id.field, lang())));
     }
+    entered_ = FromQ(e->text());
     QTimer::singleShot(0, e, [e] {
         if (e->hasFocus()) e->selectAll();
     });
@@ -431,7 +444,7 @@ void RoomEditorScreen::enterDesignation() {
     }
     helpField_ = RoomField::Rbez;
     helpHandOver_ = handedOver;
-    help_->setText(ToQ(handedOver ? HandOverHelpLine(lang()) : FieldHelpLine(RoomField::Rbez, lang())));
+    help_->setText(ToQ(handedOver ? HandOverHelpLine(lang()) : RoomHelpLine(ws_.project, RoomField::Rbez, lang())));
     Room& r = room();
     if (!r.Rbez.empty()) {
         if (r.RB == 0) {
@@ -452,9 +465,28 @@ void RoomEditorScreen::leaveField(FieldId id) {
     QLineEdit* e = field(id);
     const LeaveResult r = LeaveField(ws_.project, ws_.session.currentRoom, id, FromQ(e->text()), RegionalDecimalSeparator());
     e->setText(ToQ(r.text));
-    if (!r.recalculate) return;
-    if (r.reapplyBand) applyBand(id.group, bandShown_[id.group]);
-    recalculate(r.plainCalculation);
+    if (r.recalculate) {
+        if (r.reapplyBand) applyBand(id.group, bandShown_[id.group]);
+        recalculate(r.plainCalculation);
+    }
+    ws_.history->commit(ws_.project, stepOfField(id, entered_, FromQ(e->text())));
+}
+
+StepLabel RoomEditorScreen::stepOfField(FieldId id, const std::string& before, const std::string& after) const {
+    std::string caption = Trim(FieldLabel(id.field, lang()));
+    caption = Trim(caption.substr(0, caption.find('[')));
+    return {StepLabel::Kind::RoomField, ws_.session.currentRoom, 0, caption, Trim(before), Trim(after)};
+}
+
+void RoomEditorScreen::historyShown(const std::string& line) {
+    showRoom();
+    checksum_ = InputChecksum(room());
+    help_->setText(ToQ(line));
+}
+
+void RoomEditorScreen::recordRoomStep(StepLabel label, const std::function<void()>& edit) {
+    label.room = ws_.session.currentRoom;
+    ws_.history->record(ws_.project, EditScope::Room(ws_.session.currentRoom), label, edit);
 }
 
 // ---- calculation and display ----
@@ -485,6 +517,17 @@ void RoomEditorScreen::showMessages() {
     };
     paint(errorLine_, outcome_.errorLine);
     paint(notesLine_, outcome_.notesLine);
+    markErrorField(FieldOfError(outcome_));
+}
+
+// The field the error line refers to gets a red frame; a click on the line puts the cursor there.
+void RoomEditorScreen::markErrorField(std::optional<FieldId> id) {
+    if (QLineEdit* old = marked_ ? field(*marked_) : nullptr) old->setStyleSheet(markedStyle_);
+    marked_ = id && field(*id) ? id : std::nullopt;
+    if (!marked_) return;
+    QLineEdit* e = field(*marked_);
+    markedStyle_ = e->styleSheet();
+    e->setStyleSheet(markedStyle_ + " QLineEdit { border: 2px solid red; }");
 }
 
 void RoomEditorScreen::setVisibleField(FieldId id, bool visible) {
@@ -611,23 +654,30 @@ void RoomEditorScreen::goToRoom(int R) {
 }
 
 void RoomEditorScreen::spacing(bool plus) {
-    Room& r = room();
-    const bool stays = plus ? SpacingPlus(r) : SpacingMinus(r);
-    (plus ? spacingPlus_ : spacingMinus_)->setEnabled(stays);
-    recalculate(false);
+    recordRoomStep({.kind = StepLabel::Kind::RoomField, .field = plus ? "Wiz +" : "Wiz -"}, [&] {
+        Room& r = room();
+        const bool stays = plus ? SpacingPlus(r) : SpacingMinus(r);
+        (plus ? spacingPlus_ : spacingMinus_)->setEnabled(stays);
+        recalculate(false);
+    });
 }
 
 void RoomEditorScreen::circuits(int g, bool plus) {
-    if (plus)
-        CircuitPlus(room(), g);
-    else
-        CircuitMinus(room(), g);
-    recalculate(false);
+    recordRoomStep({.kind = StepLabel::Kind::RoomField, .field = "Ci" + std::to_string(g + 1) + (plus ? " +" : " -")},
+                   [&] {
+                       if (plus)
+                           CircuitPlus(room(), g);
+                       else
+                           CircuitMinus(room(), g);
+                       recalculate(false);
+                   });
 }
 
 void RoomEditorScreen::optimise() {
-    afterCalculation(OptimiseReturnTemperaturesTraced(ws_.project, ws_.session.currentRoom, lang(), newTrace()).last);
-    DetectChange(ws_.project, ws_.session.currentRoom, checksum_);
+    recordRoomStep({.kind = StepLabel::Kind::Optimisation}, [&] {
+        afterCalculation(OptimiseReturnTemperaturesTraced(ws_.project, ws_.session.currentRoom, lang(), newTrace()).last);
+        DetectChange(ws_.project, ws_.session.currentRoom, checksum_);
+    });
     showRoom();
 }
 

@@ -7,10 +7,12 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/Project.h"
 #include "engine/CalculationTrace.h"
+#include "core/ProjectHistory.h"
 #include "engine/RoomCalculation.h"
 #include "platform/Platform.h"
 #include "rooms/RoomDisplay.h"
@@ -42,6 +44,7 @@ public:
     QLabel* errorLine() const { return errorLine_; }
     QLabel* notesLine() const { return notesLine_; }
     QLabel* helpLine() const { return help_; }
+    std::optional<FieldId> markedField() const { return marked_; }
     QLabel* differenceLine() const { return difference_; }
     QPushButton* spacingPlusButton() const { return spacingPlus_; }
     QPushButton* spacingMinusButton() const { return spacingMinus_; }
@@ -108,6 +111,11 @@ private:
     void circuits(int g, bool plus);
     void optimise();
     void setVisibleField(FieldId id, bool visible);
+    // One step of the project's history for what a field or a button did to the room.
+    StepLabel stepOfField(FieldId id, const std::string& before, const std::string& after) const;
+    void recordRoomStep(StepLabel label, const std::function<void()>& edit);
+    void historyShown(const std::string& line);
+    void markErrorField(std::optional<FieldId> id);
 
     Workspace& ws_;
     Platform& platform_;
@@ -119,6 +127,9 @@ private:
     RoomCalcOutcome outcome_;
     CalculationTrace lastTrace_;
     RoomView view_;
+    std::string entered_;  // the text of the field when it was entered
+    std::optional<FieldId> marked_;  // the field framed red for the error line
+    QString markedStyle_;
 
     std::map<FieldId, QLineEdit*> inputs_;
     std::map<QObject*, FieldId> fieldOf_;

@@ -570,6 +570,31 @@ std::optional<std::string> TakePickedCeilingGain(Project& p, int R, const std::s
 
 bool OpensPicker(RoomField f) { return f == RoomField::Qd || f == RoomField::Ra; }
 
+std::optional<FieldId> FieldOfError(const RoomCalcOutcome& o) {
+    if (!o.errorInput) return std::nullopt;
+    static const std::pair<const char*, RoomField> kNames[] = {
+        {"Ti", RoomField::Ti},   {"Qhl", RoomField::Qhl}, {"RB", RoomField::RB}, {"Wiz", RoomField::Wiz},
+        {"Wrz", RoomField::Wrz}, {"Qd", RoomField::Qd},   {"Ltl", RoomField::Ltl}, {"Ru", RoomField::Ru},
+        {"Ci", RoomField::Ci},   {"Tr", RoomField::Tr},   {"Lal", RoomField::Lal}, {"Ra", RoomField::Ra},
+        {"arz", RoomField::arz},
+    };
+    for (const auto& [name, field] : kNames)
+        if (o.errorInput->field == name) {
+            const FieldId id{field, IsGroupField(field) || IsSlotField(field) ? o.errorInput->group : 0,
+                             IsSlotField(field) ? o.errorInput->slot : 0};
+            return id;
+        }
+    return std::nullopt;
+}
+
+std::string RoomHelpLine(const Project& p, RoomField f, Language lang) {
+    std::string own = FieldHelpLine(f, lang);
+    // A field with a key of its own keeps its line.
+    if (p.basics.Di != 0 || own != Tr(lang, " F1 = Hilfe", " F1 = Aide")) return own;
+    return std::string(Tr(lang, " F1 = Hilfe      Fußbodenfelder erst mit Rohr-Innendurchmesser Di: Menü Grundlagen",
+                          " F1 = Aide      Champs du plancher seulement avec le diamètre intérieur Di : menu Bases"));
+}
+
 std::string FieldHelpLine(RoomField f, Language lang) {
     switch (f) {
         case RoomField::Qd:

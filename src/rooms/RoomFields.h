@@ -109,6 +109,12 @@ bool OpensPicker(RoomField f);
 
 // The help line when a field receives the cursor.
 std::string FieldHelpLine(RoomField f, Language lang);
+// The field an error line refers to, when it names one the editor shows.
+std::optional<FieldId> FieldOfError(const RoomCalcOutcome& o);
+
+// The help line of a field in the editor: while the basics hold no pipe inner
+// diameter Di, every floor field stays hidden, and the line says so and where to set it.
+std::string RoomHelpLine(const Project& p, RoomField f, Language lang);
 std::string HandOverHelpLine(Language lang);
 
 // The window caption.

@@ -15,10 +15,12 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStatusBar>
 #include <memory>
 
 #include "core/DemoOffer.h"
 #include "core/Format.h"
+#include "core/ProjectHistory.h"
 #include "shell/Recovery.h"
 #include "files/CatalogueFile.h"
 #include "files/ImportFile.h"
@@ -83,6 +85,8 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     connect(action(MenuId::Print), &QAction::triggered, this, &MainWindow::printReports);
     connect(action(MenuId::Exit), &QAction::triggered, this, &MainWindow::close);
     connect(action(MenuId::Manual), &QAction::triggered, this, &MainWindow::openManual);
+    connect(action(MenuId::Undo), &QAction::triggered, this, [this] { ws_.session.moveInHistory(HistoryMove::Undo); });
+    connect(action(MenuId::Redo), &QAction::triggered, this, [this] { ws_.session.moveInHistory(HistoryMove::Redo); });
     // The recent projects sit above "Beenden"; the list is read afresh each
     // time the menu opens, so a second instance's saves show up too.
     recentSeparator_ = new QAction(this);
@@ -106,7 +110,12 @@ MainWindow::MainWindow(Workspace& ws, Platform& platform, QWidget* parent)
     resize(std::max(width(), 720), std::max(height(), 420));
     // Escape acts like exit whenever the window is active and no menu is open.
     ScreenFrame::attach(this, ws_.session, "main", {.applyLanguage = [this] { applyLanguage(); },
-                                       .help = HelpTopic::Info});
+                                       .help = HelpTopic::Info,
+                                       .historyShown = [this](const std::string& line) {
+                                           refreshSummary();
+                                           statusBar()->showMessage(ToQ(line));
+                                       }});
+    ScreenFrame::connectHistory(ws_);
 }
 
 void MainWindow::buildSummary() {
@@ -151,7 +160,7 @@ void MainWindow::buildSummary() {
     setCentralWidget(central);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { ws_.session.history = nullptr; }
 
 Language MainWindow::lang() const { return LanguageFromSetting(ws_.settings.language); }
 
@@ -239,6 +248,7 @@ void MainWindow::offerDemo(bool projectOnCommandLine, bool recoveryOffered) {
 void MainWindow::openProjectPath(const std::string& path) {
     dialogPath_ = path;
     const FileOutcome opened = OpenProjectFile(ws_.project, ws_.settings, path);
+    ws_.history->clear();
     if (!opened.ok) {
         reportFailure(opened.message);
         refreshSummary();
@@ -352,11 +362,16 @@ void MainWindow::applyLanguage() {
     QtTranslations::follow(ws_.settings.language);
     const Language l = lang();
     for (const MenuEntry& e : MainMenu()) {
-        const QString text = ToQ(Tr(l, e.de, e.fr));
-        if (e.isMenu)
+        QString text = ToQ(Tr(l, e.de, e.fr));
+        if (e.isMenu) {
             menus_[e.id]->setTitle(text);
-        else
-            actions_[e.id]->setText(text);
+            continue;
+        }
+        // An entry that is also a screen key shows the key, which the window's frame handles.
+        for (const ActionEntry& k : ScreenKeys())
+            if (k.id == e.id && e.shortcut.empty())
+                text += '\t' + QKeySequence::listFromString(ToQ(k.shortcut)).value(0).toString(QKeySequence::NativeText);
+        actions_[e.id]->setText(text);
     }
     const MainWindowTexts t = MainTexts(l);
     labels_["titleLine"]->setText(ToQ(t.titleLine));
@@ -424,6 +439,7 @@ void MainWindow::newProject() {
     ClearProject(ws_.project);
     ClearImportData(ws_.project);
     ws_.project.changed = kFalse;
+    ws_.history->clear();
     setFileInfo({});
     setComparisonAllowed(false);
     refreshSummary();
@@ -434,6 +450,7 @@ void MainWindow::openProject() {
     if (IsSet(ws_.project.changed) && platform_.ask(OpenProjectQuestion(lang(), ws_.project.name)) != Answer::Yes)
         return;
     ClearProject(ws_.project);
+    ws_.history->clear();
     setFileInfo({});
     refreshSummary();
     dialogPath_ = DialogPath(ws_.settings.pathProject, platform_.documentsFolder(), "*.dq");
@@ -444,7 +461,15 @@ void MainWindow::openProject() {
 void MainWindow::openCatalogueA() {
     dialogPath_ = JoinPath(platform_.programFolder(), "H*.txt");
     if (!chooseFile(OpenKind::Catalogue)) return;
-    const FileOutcome done = LoadCatalogueA(ws_.project, dialogPath_);
+    // Rooms name rows of the catalogue: another catalogue would quietly give them other radiators.
+    const int using_ = RoomsUsingCatalogue(ws_.project);
+    if (using_ > 0 && platform_.ask(ReplaceCatalogueQuestion(lang(), using_)) != Answer::Yes) return;
+    FileOutcome done;
+    ws_.history->record(ws_.project, EditScope{.roomNumbers = true, .catalogue = true},
+                        {StepLabel::Kind::CatalogueLoad}, [&] {
+                            done = LoadCatalogueA(ws_.project, dialogPath_);
+                            if (done.ok && using_ > 0) ws_.project.changed = kTrue;
+                        });
     if (!done.ok) {
         reportFailure(done.message);
         return;
@@ -467,7 +492,9 @@ void MainWindow::openCatalogueB() {
 void MainWindow::openValveTable() {
     dialogPath_ = JoinPath(platform_.programFolder(), "V*.*");
     if (!chooseFile(OpenKind::Valve)) return;
-    const FileOutcome done = LoadValveTable(ws_.project, dialogPath_);
+    FileOutcome done;
+    ws_.history->record(ws_.project, EditScope{.roomNumbers = true, .basics = true, .valve = true},
+                        {StepLabel::Kind::ValveLoad}, [&] { done = LoadValveTable(ws_.project, dialogPath_); });
     if (!done.ok) {
         reportFailure(done.message);
         return;
@@ -486,7 +513,9 @@ void MainWindow::importFrom(const std::string& path) {
     dialogPath_ = path;
     Project& p = ws_.project;
     setComparisonAllowed(false);
-    const FileOutcome done = ImportHeatLoadFile(p, path, lang());
+    FileOutcome done;
+    ws_.history->record(p, EditScope::Everything(), {StepLabel::Kind::Import},
+                        [&] { done = ImportHeatLoadFile(p, path, lang()); });
     if (!done.ok) {
         reportFailure(done.message);
         refreshSummary();
@@ -511,6 +540,7 @@ void MainWindow::saveProject() {
         return;
     }
     MarkAutosaveDealtWith(JoinPath(platform_.programFolder(), kAutosaveStampName));
+    ws_.history->markSaved();
     const std::string path = ws_.project.filePath;
     const std::string time = hhmm();
     setFileInfo([path, time](Language l) { return FileInfoSaved(l, path, time); });

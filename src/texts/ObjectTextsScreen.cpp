@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "core/Language.h"
+#include "core/ProjectHistory.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
 #include "texts/ObjectTexts.h"
@@ -60,7 +61,11 @@ ObjectTextsScreen::ObjectTextsScreen(Workspace& ws, QWidget* parent) : QWidget(p
     adjustSize();
     ScreenFrame::attach(this, ws_.session, "objectTexts",
                         {.applyLanguage = [this] { applyLanguage(); },
-                         .help = HelpTopic::Info});
+                         .help = HelpTopic::Info,
+                         .historyShown = [this](const std::string& line) {
+                             for (auto& [l, edit] : fields_) edit->setText(ToQ(ws_.project.object.line[l]));
+                             help_->setText(ToQ(line));
+                         }});
 }
 
 QLineEdit* ObjectTextsScreen::field(int line) const {
@@ -75,15 +80,19 @@ void ObjectTextsScreen::applyLanguage() {
     setWindowTitle(ToQ(ObjectTextsCaption(l, ws_.project.name)));
     for (const ObjectTextField& f : ObjectTextFields()) labels_[f.line]->setText(ToQ(ObjectTextLabel(f, l)));
     help_->setText(ToQ(Tr(l, " F1 = Hilfe", " F1 = Aide")));
+    // Run on every activation: the field holding the focus then is entered without a focus event.
+    ws_.history->begin(ws_.project, EditScope{.object = true});
 }
 
 bool ObjectTextsScreen::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && event->type() == QEvent::FocusIn) {
         edit->setStyleSheet("background-color: cyan;");
+        ws_.history->begin(ws_.project, EditScope{.object = true});
     } else if (edit && event->type() == QEvent::FocusOut) {
         edit->setStyleSheet("background-color: white;");
         ObjectTextFieldLeft(ws_.project, snapshot_);
+        ws_.history->commit(ws_.project, {StepLabel::Kind::ObjectTexts});
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -91,6 +100,7 @@ bool ObjectTextsScreen::eventFilter(QObject* watched, QEvent* event) {
 void ObjectTextsScreen::closeEvent(QCloseEvent* e) {
     // A field still holding the focus is left by closing.
     ObjectTextFieldLeft(ws_.project, snapshot_);
+    ws_.history->commit(ws_.project, {StepLabel::Kind::ObjectTexts});
     QWidget::closeEvent(e);
 }
 

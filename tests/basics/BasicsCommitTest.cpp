@@ -115,6 +115,28 @@ TEST_F(BasicsCommitTest, NewNominalFlowTemperatureFollowsIntoCalculatedRooms) {
     EXPECT_EQ(uncalculated.group[0].Tv, 40.0f);
 }
 
+// Tv mistyped or emptied and left, then typed again: the rooms end where they
+// started, and an empty Tv never reaches them.
+TEST_F(BasicsCommitTest, FlowTemperatureTypedBackRestoresTheRooms) {
+    const float start = p->basics.Tvn;
+    Room& room = p->room[12];
+    room.Qsup = 900;
+    room.Jmax = 2;
+    room.group[0].Tv = start;
+    room.group[1].Tv = start;
+    struct Case {
+        float typed;
+        float roomTv;
+    };
+    for (const Case c : {Case{0, start}, Case{start, start}, Case{4, 4}, Case{start, start}, Case{0, start},
+                         Case{start + 7, start + 7}, Case{start, start}}) {
+        p->basics.Tvn = c.typed;
+        CommitBasics(*p, session, Language::German, calc.fn());
+        EXPECT_EQ(room.group[0].Tv, c.roomTv) << "Tv typed " << c.typed;
+        EXPECT_EQ(room.group[1].Tv, c.roomTv) << "Tv typed " << c.typed;
+    }
+}
+
 TEST_F(BasicsCommitTest, RecalculatesRoomsWithContentInAscendingOrder) {
     p->room[4999].Ltl = 3;
     p->room[7].Qsup = -5;

@@ -16,6 +16,7 @@
 
 #include "basics/BasicsCheck.h"
 #include "basics/BasicsScreen.h"
+#include "core/ProjectHistory.h"
 #include "gui/ScriptedPlatform.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFrame.h"
@@ -272,6 +273,93 @@ private slots:
         QCOMPARE(o.p().room[1].group[1].Tv, 38.0f);
         QCOMPARE(o.p().room[2].group[0].Tv, 40.0f);
         QCOMPARE(o.p().changed, kTrue);
+    }
+
+    // Closing right after typing commits the field as leaving it would: checked,
+    // carried into the rooms, recalculated.
+    void closingWhileTypingCommitsTheField_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close button") << false;
+    }
+    void closingWhileTypingCommitsTheField() {
+        QFETCH(bool, escape);
+        Opened o([](Workspace& ws) {
+            SoundBasics(ws);
+            Room& room = ws.project.room[1];
+            room.Qsup = 500;
+            room.Jmax = 1;
+            room.group[0].Tv = 40;
+        });
+        o.type(o.screen->field(BasicsField::Tvn), "45", 0);
+        if (escape)
+            QTest::keyClick(o.screen->field(BasicsField::Tvn), Qt::Key_Escape);
+        else
+            o.screen->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!o.screen || !o.screen->isVisible());
+        QCOMPARE(o.p().basics.Tvn, 45.0f);
+        QCOMPARE(o.p().room[1].group[0].Tv, 45.0f);
+        QCOMPARE(o.p().changed, kTrue);
+    }
+
+    // Ctrl+Z in a field not typed into undoes the last field left, rooms included;
+    // Ctrl+Y and Ctrl+Shift+Z redo it; typing not yet left is the field's own undo.
+    void undoAndRedoOfAFieldLeft() {
+        Opened o([](Workspace& ws) {
+            SoundBasics(ws);
+            Room& room = ws.project.room[1];
+            room.Qsup = 500;
+            room.Jmax = 1;
+            room.group[0].Tv = 40;
+        });
+        ScreenFrame::connectHistory(*o.ws);
+        o.type(BasicsField::Tvn, "45");  // the focus is on Tr now
+        QLineEdit* tr = o.screen->field(BasicsField::Trn);
+        QVERIFY(tr->hasFocus());
+        struct Step {
+            Qt::KeyboardModifiers mods;
+            Qt::Key key;
+            float Tvn;
+            const char* line;
+        };
+        const Step steps[] = {
+            {Qt::ControlModifier, Qt::Key_Z, 40, "Rückgängig: Grundlagen, Tv 45 → 40"},
+            {Qt::ControlModifier, Qt::Key_Y, 45, "Wiederholt: Grundlagen, Tv 40 → 45"},
+            {Qt::ControlModifier, Qt::Key_Z, 40, "Rückgängig: Grundlagen, Tv 45 → 40"},
+            {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, 45, "Wiederholt: Grundlagen, Tv 40 → 45"},
+        };
+        for (const Step& s : steps) {
+            QTest::keyClick(tr, s.key, s.mods);
+            QCOMPARE(o.p().basics.Tvn, s.Tvn);
+            QCOMPARE(o.p().room[1].group[0].Tv, s.Tvn);
+            QCOMPARE(o.screen->field(BasicsField::Tvn)->text(), ToQ(BasicsFieldText(o.p(), BasicsField::Tvn)));
+            QCOMPARE(o.screen->findChild<QLabel*>("help")->text(), QString::fromUtf8(s.line));
+        }
+        // Typed but not left: Ctrl+Z is the field's, the project stays.
+        const QString shown = tr->text();
+        const float trn = o.p().basics.Trn;
+        tr->end(false);
+        QTest::keyClicks(tr, "7");
+        QTest::keyClick(tr, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tr->text(), shown);
+        QCOMPARE(o.p().basics.Trn, trn);  // the stored value follows the field's own undo
+        QCOMPARE(o.p().basics.Tvn, 45.0f);
+    }
+
+    // The field the message line refers to is framed red; a click on the line puts the cursor there.
+    void theMessageLineLeadsToItsField() {
+        Opened o(SoundBasics);
+        o.type(BasicsField::Su, "5");
+        QCOMPARE(o.screen->messageLine(), QString(" Es muss  Su = 10...300 mm"));
+        QCOMPARE(o.screen->markedField(), std::optional(BasicsField::Su));
+        QVERIFY(o.screen->field(BasicsField::Su)->styleSheet().contains("red"));
+        QTest::mouseClick(o.screen->message(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(o.screen->field(BasicsField::Su)->hasFocus());
+        o.type(BasicsField::Su, "45");
+        QCOMPARE(o.screen->markedField(), std::nullopt);
+        QVERIFY(!o.screen->field(BasicsField::Su)->styleSheet().contains("red"));
     }
 
     // Room numbers in the edit line: corrected when left, shown as the table shows them.

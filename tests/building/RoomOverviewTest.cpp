@@ -316,6 +316,33 @@ TEST_F(OverviewFlows, OverwritingAnOccupiedTargetKeepsItsImportedDesignation) {
     EXPECT_FLOAT_EQ(p.room[12].Qsup, 520);
 }
 
+// Copied or deleted rooms are an edit of the project: without the mark, leaving
+// or opening another project afterwards would drop them without a question.
+TEST_F(OverviewFlows, CopyAndDeleteMarkTheProjectChanged) {
+    struct Case {
+        OverviewBoxes boxes;
+        std::deque<Answer> answers;
+        Flag changed;
+    };
+    const Case cases[] = {
+        {{4, 4, 0}, {Answer::Ok}, kTrue},               // delete one
+        {{3, 5, 0}, {Answer::Ok, Answer::Ok}, kTrue},   // delete several
+        {{3, 5, 10}, {Answer::Ok}, kTrue},              // copy
+        {{3, 5, 0}, {Answer::Cancel}, kFalse},          // delete cancelled
+        {{3, 5, 10}, {Answer::Cancel}, kFalse},         // copy cancelled
+        {{12, 0, 0}, {}, kFalse},                       // open only
+    };
+    for (const Case& c : cases) {
+        Project fresh;
+        p = fresh;
+        SetUp();
+        ScriptedQuestions ui(c.answers);
+        OverviewBoxes boxes = c.boxes;
+        OverviewOk(p, boxes, 0, ui, Language::German);
+        EXPECT_EQ(p.changed, c.changed) << c.boxes.R0 << "-" << c.boxes.R1 << " to " << c.boxes.R0neu;
+    }
+}
+
 TEST(OverviewTexts, TitleAndLabels) {
     Project p;
     p.name = "Haus";
@@ -363,7 +390,15 @@ TEST_F(Comparison, EmptyProjectListsRoomOne) {
 
 TEST_F(Comparison, TotalsLine) {
     p.room[0].QhlImp = 12345.4f;
-    p.zone[0].Qhl_z = 9876.5f;
+    p.zone[0].Qhl_z = 64070;  // left by an earlier recalculation
+    for (int R : {3, 4, 7}) p.room[R].Qsup = 100;
+    p.room[3].Qhl = 5000;
+    p.room[4].Qhl = 4000;
+    p.room[7].Qhl = 876.5f;
+    p.room[8].Qhl = 2000;  // not present
+    p.room[9].BemR = "only a remark";
+    p.room[9].Qhl = 0.25f;
+    // The sum of the present rooms as they are now: 9876.75.
     EXPECT_EQ(HeatLoadComparisonTotals(p), Blanks(73) + "  12345" + "    9877");
     EXPECT_EQ(HeatLoadComparisonTexts(p, Language::French).header1,
               " R                Désignation du local                       Ti [°C]           Øhl [W]");

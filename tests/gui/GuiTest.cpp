@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -398,6 +399,60 @@ private slots:
             }
             if (c.op == Op::CatB) QCOMPARE(s.ws->catalogB.type[1].Typ, std::string("P 11 Kat-T"));
             if (c.op == Op::Valve) QCOMPARE(s.window->summaryValue("valve"), QString("Ventil-Test"));
+        }
+    }
+
+    // A catalogue in use is replaced only after the question; Yes counts as a
+    // change, and Ctrl+Z on the main window brings the old catalogue back.
+    void loadingACatalogueInUseAsksFirst() {
+        struct Case {
+            int16_t language;
+            Answer answer;
+            const char* question;
+        } cases[] = {
+            {0, Answer::No, "2 Räume verwenden Heizkörper des geladenen Katalogs. Ersetzen?"},
+            {1, Answer::Yes, "2 locaux utilisent des radiateurs du catalogue chargé. Remplacer ?"},
+        };
+        for (const Case& c : cases) {
+            Shell s(c.language);
+            QVERIFY(s.start());
+            Project& p = s.ws->project;
+            p.catalogA.fabrikat = "A";
+            p.catalogA.type[3] = RadiatorType{.Typ = "Platte 22", .Qs = 1500, .n = 1.3f};
+            for (int R : {3, 7}) {
+                p.room[R].Jmax = 1;
+                p.room[R].Qsup = 500;
+                p.room[R].group[0].slot[0].Ra = 3;
+            }
+            p.room[9].group[1].slot[0].Ra = 3;  // a group not in use does not count
+            {
+                std::ofstream cat(s.path("H-Neu.txt"), std::ios::binary);
+                cat << "Neu\r\n\r\n"
+                    << "\"Ra\",\"Typ\",\"Qs \",\"n\",\"s\",\"Me  \",\"Ve \",\"Le \",\"dL\",\"H \",\"T \",\"min\"\r\n"
+                    << "\"  \",\"   \",\"W/E\",\" \",\"%\",\"kg/E\",\"L/E\",\"m/E\",\"E \",\"cm\",\"cm\",\"%\"\r\n"
+                    << "3,\"Platte 11\",900,1.3,40,17.5,3.4,1,0,60,6,40,\"x\"\r\n";
+            }
+            s.platform.chosenFiles = {s.path("H-Neu.txt")};
+            s.platform.answers = {c.answer};
+            s.platform.asked.clear();
+            s.window->action(MenuId::OpenCatalogueA)->trigger();
+            QCOMPARE(s.platform.asked.size(), size_t(1));
+            QCOMPARE(ToQ(s.platform.asked[0].text), QString::fromUtf8(c.question));
+            const bool replaced = c.answer == Answer::Yes;
+            QCOMPARE(p.catalogA.type[3].Typ, std::string(replaced ? "Platte 11" : "Platte 22"));
+            QCOMPARE(p.changed, replaced ? kTrue : kFalse);
+            if (!replaced) continue;
+            s.window->activateWindow();
+            QTest::keyClick(s.window.get(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(p.catalogA.type[3].Typ, std::string("Platte 22"));
+            QCOMPARE(p.catalogA.fabrikat, std::string("A"));
+            QCOMPARE(p.changed, kFalse);  // back at the state opened
+            // The same history from the file menu, which shows the key.
+            QAction* redo = s.window->action(MenuId::Redo);
+            QCOMPARE(redo->text(), QString::fromUtf8("Ré&tablir\tCtrl+Y"));
+            redo->trigger();
+            QCOMPARE(p.catalogA.type[3].Typ, std::string("Platte 11"));
+            QCOMPARE(s.window->statusBar()->currentMessage(), QString::fromUtf8("Rétabli : catalogue de radiateurs chargé"));
         }
     }
 

@@ -15,6 +15,7 @@
 
 #include "catalogues/PickerListDialog.h"
 #include "core/Format.h"
+#include "core/ProjectHistory.h"
 #include "engine/Optimisation.h"
 #include "platform/ScreenFrame.h"
 #include "files/ProjectFile.h"
@@ -116,6 +117,85 @@ struct Editor {
 class RoomEditorTest : public QObject {
     Q_OBJECT
 private slots:
+
+    // Ctrl+Z in a field not typed into undoes the last field left: the room's
+    // inputs and results as before; Ctrl+Y redoes it. The help line says what.
+    void undoAndRedoOfAFieldLeft() {
+        Editor e;
+        e.open(1);
+        ScreenFrame::connectHistory(*e.ws);
+        const Room before = e.room(1);
+        e.type(F(RoomField::Qhl), "1500");
+        const Room after = e.room(1);
+        QVERIFY(!(after == before));
+        struct Step {
+            Qt::Key key;
+            const Room* room;
+            const char* line;
+        };
+        for (const Step& s : {Step{Qt::Key_Z, &before, "Rückgängig: Raum 1, Øhl 1500 → 1000"},
+                              Step{Qt::Key_Y, &after, "Wiederholt: Raum 1, Øhl 1000 → 1500"}}) {
+            QTest::keyClick(e.focused(), s.key, Qt::ControlModifier);
+            QVERIFY(e.room(1) == *s.room);
+            QCOMPARE(e.field(F(RoomField::Qhl))->text().trimmed(), ToQ(NumberText(s.room->Qhl)));
+            QCOMPARE(e.w->helpLine()->text(), QString::fromUtf8(s.line));
+            e.expectResultsOfLibrary(1, false);
+        }
+    }
+
+    // Escape right after typing commits the field as leaving it would.
+    void escapeAfterTypingCommitsTheField() {
+        Editor e;
+        e.open(1);
+        e.focus(F(RoomField::Qhl));
+        e.field(F(RoomField::Qhl))->selectAll();
+        QTest::keyClicks(e.field(F(RoomField::Qhl)), "1500");
+        QTest::keyClick(e.field(F(RoomField::Qhl)), Qt::Key_Escape);
+        e.w.release();  // the closed editor deletes itself
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(e.room(1).Qhl, 1500.0f);
+        QCOMPARE(e.p().changed, kTrue);
+        Project recalculated = e.p();
+        NcalcRa(recalculated, 1, Language::German);
+        QVERIFY(recalculated.room[1] == e.room(1));  // the results belong to the new heat load
+    }
+
+    // A new project hides the floor fields until Di is set in the basics; the help line says so.
+    void withoutDiTheHelpLineSaysWhatIsMissing() {
+        struct Case {
+            int16_t language;
+            const char* line;
+        };
+        for (const Case c : {Case{0, " F1 = Hilfe      Fußbodenfelder erst mit Rohr-Innendurchmesser Di: Menü Grundlagen"},
+                             Case{1, " F1 = Aide      Champs du plancher seulement avec le diamètre intérieur Di : menu Bases"}}) {
+            Editor e(c.language);
+            e.ws->project = Project{};
+            e.open(1);
+            for (FieldId id : {F(RoomField::Rbez), F(RoomField::Ti)}) {
+                e.focus(id);
+                QCOMPARE(e.w->helpLine()->text(), QString::fromUtf8(c.line));
+            }
+            e.ws->project.basics.Di = 16;
+            e.focus(F(RoomField::Qhl));
+            QCOMPARE(e.w->helpLine()->text(), ToQ(FieldHelpLine(RoomField::Qhl, LanguageFromSetting(c.language))));
+        }
+    }
+
+    // The field an error line refers to is framed red; a click on the line puts the cursor there.
+    void theErrorLineLeadsToItsField() {
+        Editor e;
+        e.open(2);
+        e.type(F(RoomField::Ra, 0, 0), "9");  // beyond the catalogue
+        QVERIFY(!e.w->errorLine()->text().isEmpty());
+        QCOMPARE(e.w->markedField(), std::optional(F(RoomField::Ra, 0, 0)));
+        QVERIFY(e.field(F(RoomField::Ra, 0, 0))->styleSheet().contains("red"));
+        QTest::mouseClick(e.w->errorLine(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(e.focused(), static_cast<QWidget*>(e.field(F(RoomField::Ra, 0, 0))));
+        e.type(F(RoomField::Ra, 0, 0), "1");
+        QCOMPARE(e.w->markedField(), std::nullopt);
+        QVERIFY(!e.field(F(RoomField::Ra, 0, 0))->styleSheet().contains("red"));
+    }
 
     // Typed sequences that share a shape: prepare the room, type into one
     // field, leave it; the stored value, the field's text and the results.
