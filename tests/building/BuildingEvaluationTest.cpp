@@ -318,6 +318,37 @@ TEST_F(BuildingEvaluation, OverflowingCountEndsWithAFailureAndInvalidates) {
     EXPECT_EQ(p.results.valid, kFalse);
 }
 
+// The radiator count fails in a late room: the distributor numbers, distributors
+// and insulation classes of the evaluation before stay untouched (they follow the
+// count), the tally and its texts up to the failing room are formed.
+TEST_F(BuildingEvaluation, LateOverflowLeavesTheLaterStepsAsTheyWere) {
+    Heated(1, 800, "UV1").Ru = 0.5f;
+    Heated(2, 800, " ");
+    Heated(3, 800, "UV2");
+    ASSERT_FALSE(EvaluateBuilding(p, Language::German).arithmeticFailure);
+    ASSERT_EQ(p.room[3].DisNo, 3);
+
+    p.room[3].Dis = "UV1";
+    p.room[2].Dis = " ";
+    p.room[1].Ru = 0.25f;
+    Room& late = Heated(4, 800, "UV1");
+    late.group[0].Ci = 200;
+    late.group[0].slot[0] = RadiatorSlot{3, 200, 0, 1, 0};
+    p.room[1].group[0].slot[0] = RadiatorSlot{5, 2, 0, 0.6f, 0};
+    const auto out = EvaluateBuilding(p, Language::German);
+    ASSERT_TRUE(out.arithmeticFailure);
+
+    EXPECT_EQ(p.results.nRadiators, 2);
+    EXPECT_EQ(p.results.tally[5][0].count, 2);
+    const int16_t before[] = {0, 1, 2, 3, 0};
+    for (int R = 1; R <= 4; ++R) EXPECT_EQ(p.room[R].DisNo, before[R]) << R;
+    EXPECT_EQ(p.room[2].Dis, " ");
+    EXPECT_EQ(p.results.distributor[1].Dis, "UV1");
+    EXPECT_EQ(p.results.distributor[3].circuits, 1);
+    EXPECT_EQ(p.results.nDistributors, 2);
+    EXPECT_FLOAT_EQ(p.results.insulClass[0].Ru, 0.5f);
+}
+
 TEST(BuildingSummary, FailureOfTheBuildingTotalsEndsTheSummaryAndInvalidates) {
     // Two rooms listed through their remarks whose heat loads together pass the
     // largest single: the building heat-load sum cannot be formed.
