@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "BenchProject.h"
+#include "BenchProjects.h"
 #include "basics/BasicsCommit.h"
 #include "core/ProjectHistory.h"
 #include "rooms/RoomFields.h"
@@ -38,7 +38,7 @@ void BM_HistoryMemory(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto p = std::make_unique<Project>();
-        FillBenchProject(*p);
+        testsupport::FillBenchProject(*p);
         auto h = std::make_unique<ProjectHistory>();
         const float Tvn = p->basics.Tvn;
         state.ResumeTiming();
@@ -54,7 +54,7 @@ BENCHMARK(BM_HistoryMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Undoing a basics commit that moved every room, then redoing it (outside the timing).
 void BM_UndoBasicsCommit(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p);
     ProjectHistory h;
     BasicsCommit(*p, h, p->basics.Tvn + 5);
     for (auto _ : state) {
@@ -68,7 +68,7 @@ BENCHMARK(BM_UndoBasicsCommit)->Unit(benchmark::kMillisecond);
 
 void BM_UndoRoomCommit(benchmark::State& state) {
     auto p = std::make_unique<Project>();
-    FillBenchProject(*p);
+    testsupport::FillBenchProject(*p);
     ProjectHistory h;
     RoomCommit(*p, h, 2500, "2");
     for (auto _ : state) {
