@@ -126,25 +126,21 @@ ListSearch ParseListSearch(std::string_view typed) {
 }
 
 void SortableList::closeEntry(int firstLine, int item, int sub, std::initializer_list<int> entryRooms) {
-    ListEntry e;
-    e.firstLine = firstLine;
-    e.lineCount = static_cast<int>(lines.size()) - firstLine;
-    e.item = item;
-    e.sub = sub;
-    e.roomsBegin = static_cast<int>(rooms.size());
-    rooms.insert(rooms.end(), entryRooms);
-    e.roomsEnd = static_cast<int>(rooms.size());
-    entries.push_back(e);
+    closeEntry(firstLine, item, sub, entryRooms.begin(), entryRooms.end());
 }
 
 void SortableList::closeEntry(int firstLine, int item, int sub, const std::vector<int>& entryRooms) {
+    closeEntry(firstLine, item, sub, entryRooms.data(), entryRooms.data() + entryRooms.size());
+}
+
+void SortableList::closeEntry(int firstLine, int item, int sub, const int* roomsFrom, const int* roomsTo) {
     ListEntry e;
     e.firstLine = firstLine;
     e.lineCount = static_cast<int>(lines.size()) - firstLine;
     e.item = item;
     e.sub = sub;
     e.roomsBegin = static_cast<int>(rooms.size());
-    rooms.insert(rooms.end(), entryRooms.begin(), entryRooms.end());
+    rooms.insert(rooms.end(), roomsFrom, roomsTo);
     e.roomsEnd = static_cast<int>(rooms.size());
     entries.push_back(e);
 }

@@ -66,6 +66,7 @@ struct SortableList {
     // Appends an entry of the lines added since `firstLine`, standing for `entryRooms`.
     void closeEntry(int firstLine, int item, int sub, std::initializer_list<int> entryRooms);
     void closeEntry(int firstLine, int item, int sub, const std::vector<int>& entryRooms);
+    void closeEntry(int firstLine, int item, int sub, const int* roomsFrom, const int* roomsTo);
 };
 
 // The keys of one kind of list.
