@@ -4,40 +4,55 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QStyle>
+#include <functional>
+#include <optional>
 
 #include "building/ListArrangement.h"
 #include "platform/QtText.h"
 
 namespace qem {
 
-// Lines and their rooms, read-only.
+// Lines and their rooms, read-only. A line is formed when the view first asks
+// for it and kept until the next reset, so what the user has seen stays as it
+// was until the list is refilled; a full project then costs the lines on
+// screen, not tens of thousands.
 class FixedListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
+    using Former = std::function<std::string(std::size_t)>;
 
-    void reset(QStringList lines, std::vector<int> rooms) {
+    // Row r shows line shown[r] of `form`.
+    void reset(Former form, std::vector<int> shown, std::vector<int> rooms) {
         beginResetModel();
-        lines_ = std::move(lines);
+        form_ = std::move(form);
+        shown_ = std::move(shown);
         rooms_ = std::move(rooms);
+        formed_.assign(shown_.size(), std::nullopt);
         endResetModel();
     }
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+        return parent.isValid() ? 0 : static_cast<int>(shown_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= lines_.size()) return {};
-        if (role == Qt::DisplayRole) return lines_.at(index.row());
+        if (!index.isValid() || index.row() >= rowCount()) return {};
+        if (role == Qt::DisplayRole) return line(index.row());
         if (role == FixedListWidget::kRoomRole) return rooms_[static_cast<std::size_t>(index.row())];
         return {};
     }
-    const QStringList& lines() const { return lines_; }
+    const QString& line(int row) const {
+        std::optional<QString>& kept = formed_[static_cast<std::size_t>(row)];
+        if (!kept) kept = ToQ(form_(static_cast<std::size_t>(shown_[static_cast<std::size_t>(row)])));
+        return *kept;
+    }
     int room(int row) const {
         return row >= 0 && row < static_cast<int>(rooms_.size()) ? rooms_[static_cast<std::size_t>(row)] : 0;
     }
 
 private:
-    QStringList lines_;
+    Former form_;
+    std::vector<int> shown_;
     std::vector<int> rooms_;
+    mutable std::vector<std::optional<QString>> formed_;
 };
 
 FixedListWidget::FixedListWidget(QWidget* parent) : QListView(parent), model_(new FixedListModel(this)) {
@@ -79,24 +94,29 @@ void FixedListWidget::alignLabel(QLabel* label) const {
 
 void FixedListWidget::setLines(const SortableList& list, const std::vector<int>& shown) {
     const int top = firstVisibleRow();
-    QStringList lines;
     std::vector<int> rooms;
-    lines.reserve(static_cast<qsizetype>(shown.size()));
     rooms.reserve(shown.size());
     for (int i : shown) {
         const auto at = static_cast<std::size_t>(i);
-        lines.append(ToQ(list.lines[at]));
         rooms.push_back(at < list.lineRooms.size() ? list.lineRooms[at] : 0);
     }
-    model_->reset(std::move(lines), std::move(rooms));
+    // A list of formed lines is short: the model keeps its own copy.
+    FixedListModel::Former form = list.former;
+    if (!form) form = [lines = list.lines](std::size_t i) { return lines[i]; };
+    model_->reset(std::move(form), shown, std::move(rooms));
     scrollToRow(top);
 }
 
-QStringList FixedListWidget::lines() const { return model_->lines(); }
+QStringList FixedListWidget::lines() const {
+    QStringList all;
+    all.reserve(model_->rowCount());
+    for (int row = 0; row < model_->rowCount(); ++row) all.append(model_->line(row));
+    return all;
+}
 
 std::string FixedListWidget::line(int row) const {
     if (row < 0 || row >= model_->rowCount()) return {};
-    return FromQ(model_->lines().at(row));
+    return FromQ(model_->line(row));
 }
 
 int FixedListWidget::room(int row) const { return model_->room(row); }

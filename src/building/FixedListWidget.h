@@ -1,7 +1,8 @@
 #pragma once
 // A fixed-pitch list of text lines for the building windows. The lines are
-// handed over in one piece (one model reset), which keeps a list of twenty
-// thousand lines quick to fill, and the first visible line survives a refill.
+// handed over in one piece (one model reset) and each is formed only when it
+// is first shown, which keeps a list of forty thousand lines quick to fill;
+// the first visible line survives a refill.
 // Each line carries the room it opens in its item data, so a sorted or
 // filtered list leads to the same rooms as the full one.
 
@@ -33,9 +34,11 @@ public:
     // Indents a header or totals label so that its columns stand over the list's.
     void alignLabel(QLabel* label) const;
 
-    // Shows the lines `shown` (indices into list.lines) with their rooms; the
-    // line that was first visible stays first.
+    // Shows the lines `shown` (indices into the list's lines) with their rooms;
+    // the line that was first visible stays first. A list with a former must
+    // stay able to form its lines (its project alive) until the next setLines.
     void setLines(const SortableList& list, const std::vector<int>& shown);
+    // Every shown line, formed.
     QStringList lines() const;
     std::string line(int row) const;
     int room(int row) const;

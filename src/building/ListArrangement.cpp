@@ -136,7 +136,7 @@ void SortableList::closeEntry(int firstLine, int item, int sub, const std::vecto
 void SortableList::closeEntry(int firstLine, int item, int sub, const int* roomsFrom, const int* roomsTo) {
     ListEntry e;
     e.firstLine = firstLine;
-    e.lineCount = static_cast<int>(lines.size()) - firstLine;
+    e.lineCount = static_cast<int>(lineCount()) - firstLine;
     e.item = item;
     e.sub = sub;
     e.roomsBegin = static_cast<int>(rooms.size());
@@ -149,7 +149,7 @@ std::vector<int> ArrangeList(const Project& p, const SortableList& list, const s
                              const ListKeys& keys, ListOrder order, const ListSearch& search) {
     const bool sorted = order.column >= 0 && order.column < static_cast<int>(columns.size());
     if (!sorted && search.kind == ListSearch::Kind::None) {
-        std::vector<int> all(list.lines.size());
+        std::vector<int> all(list.lineCount());
         std::iota(all.begin(), all.end(), 0);
         return all;
     }
@@ -189,7 +189,7 @@ std::vector<int> ArrangeList(const Project& p, const SortableList& list, const s
     }
 
     std::vector<int> lines;
-    lines.reserve(list.lines.size());
+    lines.reserve(list.lineCount());
     for (int i : shown) {
         const ListEntry& e = list.entries[static_cast<std::size_t>(i)];
         for (int l = 0; l < e.lineCount; ++l) lines.push_back(e.firstLine + l);

@@ -10,7 +10,12 @@
 // equal keys stay in room order, and the lines of one room stay together when
 // the key is one of the room's own values. Without a sort column and without a
 // search the arrangement is the list as built, line for line.
+//
+// A list keeps its lines formed, or (a long one) a former that forms a line
+// when it is shown: sorting and searching read the project, never the texts.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,10 +63,16 @@ struct ListEntry {
 };
 
 struct SortableList {
-    std::vector<std::string> lines;  // in room order
+    std::vector<std::string> lines;  // in room order; empty when `former` forms them
+    // Forms line i from the project as it is now; a list formed so has a room
+    // in lineRooms for each of its lines.
+    std::function<std::string(std::size_t)> former;
     std::vector<int> lineRooms;      // the room a line opens, 0 for none
     std::vector<ListEntry> entries;
     std::vector<int> rooms;
+
+    std::size_t lineCount() const { return former ? lineRooms.size() : lines.size(); }
+    std::string line(std::size_t i) const { return former ? former(i) : lines[i]; }
 
     // Appends an entry of the lines added since `firstLine`, standing for `entryRooms`.
     void closeEntry(int firstLine, int item, int sub, std::initializer_list<int> entryRooms);
@@ -79,7 +90,7 @@ public:
     virtual std::string ownText(const ListEntry&) const { return {}; }
 };
 
-// The lines to show, as indices into list.lines.
+// The lines to show, as indices 0..list.lineCount()-1.
 std::vector<int> ArrangeList(const Project& p, const SortableList& list, const std::vector<ListColumn>& columns,
                              const ListKeys& keys, ListOrder order, const ListSearch& search);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "core/Format.h"
@@ -19,10 +21,10 @@ const RadiatorType* CatalogueType(const Project& p, int ra) {
     return ra >= 1 && ra <= kMaxType ? &p.catalogA.type[ra] : nullptr;
 }
 
-// A full project has tens of thousands of lines, and the window rebuilds them
-// on every activation. Each line is formed in a buffer on the stack and goes
-// into its text in a few pieces: appending column by column to the text costs
-// more than forming the columns' digits.
+// A full project has tens of thousands of lines, all formed when they are
+// written out in one go (the window forms only those it shows). Each line is
+// formed in a buffer on the stack and goes into its text in a few pieces:
+// appending column by column to the text costs more than forming the digits.
 class LineWriter {
 public:
     explicit LineWriter(std::string& line) : line_(line) {}
@@ -158,8 +160,70 @@ void GroupLineRest(LineWriter& s, const Project& p, int R, int j) {
     }
 }
 
+// What a line is formed from: the room and group it shows, and whether it is
+// the line of the group's second radiator.
+struct OverviewLine {
+    int16_t room = 0;
+    int8_t group = 0;
+    bool second = false;
+};
+
+void GroupLine(LineWriter& w, const Project& p, int R, int j) {
+    const Room& rm = p.room[R];
+    w.whole(R, 4);
+    if (j == 0) {
+        w.text(rm.calcOk == 0 ? " - " : "   ");
+        std::string designation(rm.Rbez);
+        designation += " .....................";
+        w.padRight(designation, 22);
+        w.whole(rm.Ti, 3);
+        w.fixed(rm.Qhl, 6, 0);
+        if (rm.Wiz < 1 && rm.Ltl == 0)
+            w.text("   .  ");
+        else
+            w.fixed(rm.RB, 6, 2);
+        if (rm.Qsup == 0) {
+            w.text(" ...   ");
+        } else {
+            w.text(" ");
+            w.padRight(rm.Dis, 6);
+        }
+    } else {
+        w.blanks(47);
+    }
+    GroupLineRest(w, p, R, j);
+    if (j == 0) {
+        if (rm.Qnet == 0)
+            w.blanks(5);
+        else
+            w.fixed((rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
+        w.fixed(rm.Qd, 5, 0);
+        w.fixed(rm.Qu, 5, 0);
+        w.text("  ");
+        w.text(rm.BemR);
+    }
+}
+
+// Room and group lie inside the fixed tables whatever the project holds by
+// now, so a line built for an earlier state forms safely (with today's values).
+std::string FormOverviewLine(const Project& p, OverviewLine l) {
+    std::string line;
+    if (l.second) {
+        line.reserve(80);
+        LineWriter w(line);
+        w.whole(l.room, 4);
+        w.blanks(58);
+        RadiatorField(w, p, p.room[l.room].group[l.group].slot[1]);
+    } else {
+        line.reserve(128 + (l.group == 0 ? p.room[l.room].BemR.size() : 0));
+        LineWriter w(line);
+        GroupLine(w, p, l.room, l.group);
+    }
+    return line;
+}
+
 // A full project has some 40000 lines: counted first, the list is allocated
-// once instead of growing (and moving every line) a dozen times.
+// once instead of growing a dozen times.
 std::size_t CountLines(const Project& p) {
     std::size_t n = 0;
     for (int R = 1; R <= kMaxRoom; ++R) {
@@ -295,69 +359,26 @@ OverviewTexts RoomOverviewTexts(const Project& p, Language lang) {
 
 SortableList BuildRoomOverview(const Project& p) {
     SortableList list;
-    std::vector<std::string>& lines = list.lines;
     const std::size_t count = CountLines(p);
-    lines.reserve(count);
+    auto made = std::make_shared<std::vector<OverviewLine>>();
+    made->reserve(count);
+    // Set first: the entries count the lines through it while they are closed.
+    list.former = [&p, made = std::shared_ptr<const std::vector<OverviewLine>>(made)](std::size_t i) {
+        return FormOverviewLine(p, (*made)[i]);
+    };
     list.lineRooms.reserve(count);
     list.entries.reserve(count);
     list.rooms.reserve(count);
-    std::string designation;  // one buffer for all rooms, not a text per room
     for (int R = 1; R <= kMaxRoom; ++R) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
         const int groups = GroupsInUse(rm);
         for (int j = 0; j < groups; ++j) {
-            const int entryLine = static_cast<int>(lines.size());
-            std::string line;
-            line.reserve(128 + (j == 0 ? rm.BemR.size() : 0));
-            {
-                LineWriter w(line);
-                w.whole(R, 4);
-                if (j == 0) {
-                    w.text(rm.calcOk == 0 ? " - " : "   ");
-                    designation.assign(rm.Rbez);
-                    designation += " .....................";
-                    w.padRight(designation, 22);
-                    w.whole(rm.Ti, 3);
-                    w.fixed(rm.Qhl, 6, 0);
-                    if (rm.Wiz < 1 && rm.Ltl == 0)
-                        w.text("   .  ");
-                    else
-                        w.fixed(rm.RB, 6, 2);
-                    if (rm.Qsup == 0) {
-                        w.text(" ...   ");
-                    } else {
-                        w.text(" ");
-                        w.padRight(rm.Dis, 6);
-                    }
-                } else {
-                    w.blanks(47);
-                }
-                GroupLineRest(w, p, R, j);
-                if (j == 0) {
-                    if (rm.Qnet == 0)
-                        w.blanks(5);
-                    else
-                        w.fixed((rm.Qsup - rm.Qnet) / rm.Qnet * 100.0f, 5, 0);
-                    w.fixed(rm.Qd, 5, 0);
-                    w.fixed(rm.Qu, 5, 0);
-                    w.text("  ");
-                    w.text(rm.BemR);
-                }
-            }
-            lines.push_back(std::move(line));
+            const int entryLine = static_cast<int>(list.lineCount());
+            made->push_back({static_cast<int16_t>(R), static_cast<int8_t>(j), false});
             list.lineRooms.push_back(R);
-            const RadiatorSlot& second = rm.group[j].slot[1];
-            if (second.Ra > 0) {
-                std::string extra;
-                extra.reserve(80);
-                {
-                    LineWriter w(extra);
-                    w.whole(R, 4);
-                    w.blanks(58);
-                    RadiatorField(w, p, second);
-                }
-                lines.push_back(std::move(extra));
+            if (rm.group[j].slot[1].Ra > 0) {
+                made->push_back({static_cast<int16_t>(R), static_cast<int8_t>(j), true});
                 list.lineRooms.push_back(R);
             }
             list.closeEntry(entryLine, R, j, {R});
@@ -366,7 +387,13 @@ SortableList BuildRoomOverview(const Project& p) {
     return list;
 }
 
-std::vector<std::string> RoomOverviewLines(const Project& p) { return BuildRoomOverview(p).lines; }
+std::vector<std::string> RoomOverviewLines(const Project& p) {
+    const SortableList list = BuildRoomOverview(p);
+    std::vector<std::string> lines;
+    lines.reserve(list.lineCount());
+    for (std::size_t i = 0; i < list.lineCount(); ++i) lines.push_back(list.line(i));
+    return lines;
+}
 
 const std::vector<ListColumn>& RoomOverviewColumns() {
     static const std::vector<ListColumn> columns = {

@@ -30,8 +30,11 @@ OverviewTexts RoomOverviewTexts(const Project& p, Language lang);
 
 // One line per circuit group of every present room, plus a line after a group
 // whose second radiator slot holds a radiator. Each group's lines form one
-// entry of the sortable list; every line opens its room.
+// entry of the sortable list; every line opens its room. The list forms a
+// line from `p` (which must outlive it) only when asked for it: opening the
+// window on a full project costs the lines on screen, not all of them.
 SortableList BuildRoomOverview(const Project& p);
+// Every line, formed.
 std::vector<std::string> RoomOverviewLines(const Project& p);
 
 // The columns under header line 1, and the lines to show for a sort and search.

@@ -79,7 +79,7 @@ protected:
     // The rooms of the shown lines, as the lines themselves name them.
     std::vector<int> RoomsShown(const SortableList& list, const std::vector<int>& shown) {
         std::vector<int> rooms;
-        for (int i : shown) rooms.push_back(std::stoi(list.lines[static_cast<std::size_t>(i)].substr(0, 4)));
+        for (int i : shown) rooms.push_back(std::stoi(list.line(static_cast<std::size_t>(i)).substr(0, 4)));
         return rooms;
     }
     std::unique_ptr<Project> p = std::make_unique<Project>();
@@ -87,7 +87,7 @@ protected:
 
 TEST_F(Arrangement, OverviewSortsRoomsByTheirValuesAndGroupsByTheirs) {
     const SortableList list = BuildRoomOverview(*p);
-    ASSERT_EQ(list.lines.size(), 4u);
+    ASSERT_EQ(list.lineCount(), 4u);
     const ListSearch none;
     struct Case {
         ListOrder order;
@@ -153,7 +153,7 @@ TEST_F(Arrangement, BuildingListsFindTheEntriesOfTheRoomsSearched) {
     auto shown = [&](BuildingList which, const SortableList& list, const char* typed, ListOrder order = {}) {
         std::vector<std::string> lines;
         for (int i : ArrangeBuildingList(*p, list, which, order, ParseListSearch(typed)))
-            lines.push_back(list.lines[static_cast<std::size_t>(i)].substr(0, 6));
+            lines.push_back(list.line(static_cast<std::size_t>(i)).substr(0, 6));
         return lines;
     };
     EXPECT_EQ(shown(BuildingList::Details, l.details, "uv1"), std::vector<std::string>{"UV1   "});

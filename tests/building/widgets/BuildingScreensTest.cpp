@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <numeric>
 #include <sstream>
 
 #include "basics/BasicsCheck.h"
@@ -399,6 +400,52 @@ private slots:
         QTRY_VERIFY(w.isActiveWindow());
         QTRY_COMPARE(w.list()->lines(), ToQList(RoomOverviewLines(f.p())));
         QCOMPARE(w.list()->firstVisibleRow(), top);
+    }
+
+    // A long list forms a line when the view first shows it and keeps it until
+    // refilled: opening costs a screenful, and a line seen does not change under
+    // the user while the project does.
+    void listFormsTheLinesShownAndKeepsThemUntilRefilled() {
+        constexpr int kLines = 40000;
+        int formed = 0;
+        std::string state = "a";
+        SortableList list;
+        list.lineRooms.assign(kLines, 0);
+        list.lineRooms[30000] = 42;
+        list.former = [&](std::size_t i) {
+            ++formed;
+            return std::to_string(i) + state;
+        };
+        QCOMPARE(list.lineCount(), std::size_t{kLines});
+        std::vector<int> shown(kLines);
+        std::iota(shown.begin(), shown.end(), 0);
+        FixedListWidget w;
+        w.resize(400, 300);
+        w.setLines(list, shown);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(formed > 0);
+        QVERIFY2(formed < 60, QByteArray::number(formed));
+        QCOMPARE(w.model()->index(1, 0).data().toString(), QString("1a"));
+
+        state = "b";  // the project changed; the list was not refilled
+        w.scrollToRow(30000);
+        QTRY_COMPARE(w.firstVisibleRow(), 30000);
+        QCOMPARE(w.line(0), std::string("0a"));
+        QCOMPARE(w.line(30000), std::string("30000b"));
+        QCOMPARE(w.room(30000), 42);
+        QCOMPARE(w.model()->index(30000, 0).data(FixedListWidget::kRoomRole).toInt(), 42);
+
+        // Refilled with every other line, newest first: formed again, from the state now.
+        std::vector<int> everyOther;
+        for (int i = kLines - 2; i >= 0; i -= 2) everyOther.push_back(i);
+        state = "c";
+        w.setLines(list, everyOther);
+        QCOMPARE(w.line(0), std::string("39998c"));
+        QCOMPARE(w.room(4999), 42);  // line 30000
+        const QStringList all = w.lines();
+        QCOMPARE(all.size(), kLines / 2);
+        QCOMPARE(all.last(), QString("0c"));
     }
 
     // Back from another window the screen rebuilds; back from its own dialog it does not.
