@@ -173,7 +173,9 @@ void GroupLine(LineWriter& w, const Project& p, int R, int j) {
     w.whole(R, 4);
     if (j == 0) {
         w.text(rm.calcOk == 0 ? " - " : "   ");
-        std::string designation(rm.Rbez);
+        // One buffer for every line formed, not a text per room.
+        thread_local std::string designation;
+        designation.assign(rm.Rbez);
         designation += " .....................";
         w.padRight(designation, 22);
         w.whole(rm.Ti, 3);
