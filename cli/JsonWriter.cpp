@@ -8,7 +8,9 @@
 namespace qem::cli {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 20;
+// Small enough to stay in the cache and to cost few page faults, large enough
+// that writing it on is rare.
+constexpr std::size_t kBufferSize = 128 << 10;
 
 // The length of the valid UTF-8 sequence starting at s[i], 0 when it is not one
 // (overlong forms, surrogates and code points past U+10FFFF are not).
@@ -102,7 +104,7 @@ private:
 
 
 JsonWriter::JsonWriter(std::ostream& out) : out_(out), singles_(std::make_unique<SingleTexts>()) {
-    buffer_ = std::make_unique<char[]>(kBufferSize);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     at_ = buffer_.get();
     end_ = at_ + kBufferSize;
 }
@@ -113,7 +115,7 @@ void JsonWriter::spill(std::size_t need) {
     out_.write(buffer_.get(), at_ - buffer_.get());
     at_ = buffer_.get();
     if (need > static_cast<std::size_t>(end_ - at_)) {
-        buffer_ = std::make_unique<char[]>(need);
+        buffer_ = std::make_unique_for_overwrite<char[]>(need);
         at_ = buffer_.get();
         end_ = at_ + need;
     }
@@ -125,12 +127,20 @@ void JsonWriter::put(std::string_view s) {
     at_ = at + s.size();
 }
 
-void JsonWriter::newLine(std::size_t depth) {
-    char* at = room(1 + depth * 2);
+char* JsonWriter::lineStart(char* at, std::size_t depth) {
     *at++ = '\n';
-    std::memset(at, ' ', depth * 2);
-    at_ = at + depth * 2;
+    const std::size_t indent = depth * 2;
+    // Nearly every line is indented less than kBlanks: one copy of fixed size
+    // (a few vector moves) beats a call that fills an exact number of blanks.
+    if (indent <= kBlanks.size()) {
+        std::memcpy(at, kBlanks.data(), kBlanks.size());
+    } else {
+        std::memset(at, ' ', indent);
+    }
+    return at + indent;
 }
+
+void JsonWriter::newLine(std::size_t depth) { at_ = lineStart(room(1 + depth * 2 + kBlanks.size()), depth); }
 
 void JsonWriter::beforeValue() {
     if (afterKey_) {
@@ -146,17 +156,15 @@ void JsonWriter::beforeValue() {
 
 void JsonWriter::key(std::string_view name) {
     Level& l = levels_.back();
-    const std::size_t indent = levels_.size() * 2;
-    char* at = room(indent + name.size() + 6);
+    const std::size_t depth = levels_.size();
+    char* at = room(depth * 2 + kBlanks.size() + name.size() + 6);
     if (!l.empty) *at++ = ',';
     l.empty = false;
-    *at++ = '\n';
-    std::memset(at, ' ', indent);
-    at += indent;
+    at = lineStart(at, depth);
     // Member names are the program's own plain ASCII words: nothing to escape.
+    // They are a few letters each, copied quicker in place than by a call.
     *at++ = '"';
-    std::memcpy(at, name.data(), name.size());
-    at += name.size();
+    for (const char c : name) *at++ = c;
     std::memcpy(at, "\": ", 3);
     at_ = at + 3;
     afterKey_ = true;

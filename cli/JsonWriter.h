@@ -7,6 +7,7 @@
 // Singles are written as SingleJson gives them: nine significant digits, read
 // back as a double and printed as the JSON library prints a double.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -58,6 +59,14 @@ public:
 private:
     void beforeValue();
     void newLine(std::size_t depth);
+    // Writes a line end and the indent of `depth` at `at`, which has room for
+    // the indent plus kBlanks; returns the end.
+    static char* lineStart(char* at, std::size_t depth);
+    static constexpr std::array<char, 32> kBlanks = [] {
+        std::array<char, 32> b{};
+        b.fill(' ');
+        return b;
+    }();
     void quoted(std::string_view s);
     void put(std::string_view s);
     // Room for n more characters at at_, the buffer handed on first if needed.

@@ -36,7 +36,7 @@ PreparedProject PrepareProject(Workspace& ws, const PrepareRequest& request) {
         ReportArithmeticFailure(check.arithmeticFailure);
     }
 
-    std::vector<std::optional<RoomCalcOutcome>> optimised;
+    RoomOutcomes optimised;
     if (request.optimise) {
         optimised.resize(kMaxRoom + 1);
         for (int R = 1; R <= kMaxRoom; ++R) {

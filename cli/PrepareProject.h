@@ -34,7 +34,7 @@ struct PreparedProject {
     std::string checkMessage;  // the basics screen's message line after the check
     BuildingSummaryOutcome summary;
     // Per room, of its last calculation: the summary's recalculation, else the optimisation's.
-    std::vector<std::optional<RoomCalcOutcome>> outcomes;
+    RoomOutcomes outcomes;
 };
 
 // Arithmetic failures of the steps go to standard error as they occur; read

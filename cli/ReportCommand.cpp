@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Commands.h"
+#include "HandOver.h"
 #include "Options.h"
 #include "PrepareProject.h"
 #include "core/Format.h"
@@ -22,7 +23,6 @@
 #include "reports/PrintPanel.h"
 #include "reports/Reports.h"
 #ifdef QEM_WITH_QT
-#include <QCoreApplication>
 
 #include "platform/ProgramFolders.h"
 #include "platform/QtText.h"
@@ -120,32 +120,16 @@ std::optional<int> ParseReportOptions(const Args& args, ReportOptions& o) {
     return std::nullopt;
 }
 
-#ifdef QEM_WITH_QT
 // The program folder as the desktop program finds it (an installed program
-// keeps its settings in the user's data folder). The application object knows
-// the executable's folder; a core one is enough here, and it is gone before
-// the PDF writer makes the GUI application it needs.
+// keeps its settings in the user's data folder); without Qt, the folder of the
+// qem-cli that was called.
 std::string ProgramFolder() {
-    std::string executableFolder;
-    if (QCoreApplication::instance()) {
-        executableFolder = FromQ(QCoreApplication::applicationDirPath());
-    } else {
-        int argc = 1;
-        char name[] = "qem-cli";
-        char* argv[] = {name, nullptr};
-        const QCoreApplication app(argc, argv);
-        executableFolder = FromQ(QCoreApplication::applicationDirPath());
-    }
-    return LocateProgramFolders(executableFolder).program;
-}
+#ifdef QEM_WITH_QT
+    return LocateProgramFolders(CallerFolder()).program;
 #else
-// Without Qt: the folder of the running executable, as Linux names it.
-std::string ProgramFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
-}
+    return CallerFolder();
 #endif
+}
 
 // --settings, else the settings file of the program folder, else the built-in defaults.
 bool LoadSettings(const ReportOptions& o, UserSettings& s) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "HandOver.h"
 #include "core/FileIO.h"
 
 namespace {
@@ -43,13 +44,18 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return qem::cli::kDone;
     }
+#ifdef QEM_CLI_FRONT
+    if (qem::cli::RunsInFullProgram(command)) return qem::cli::HandOverToFullProgram(argv);
+#endif
     qem::cli::Args args(argv + 2, argv + argc);
     if (command == "show") return qem::cli::RunShow(args);
     if (command == "calc") return qem::cli::RunCalc(args);
-    if (command == "report") return qem::cli::RunReport(args);
     if (command == "trace") return qem::cli::RunTrace(args);
+#ifndef QEM_CLI_FRONT
+    if (command == "report") return qem::cli::RunReport(args);
     if (command == "diagram") return qem::cli::RunDiagram(args);
     if (command == "export") return qem::cli::RunExport(args);
+#endif
     std::fprintf(stderr, "qem-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return qem::cli::kUsage;
 }

@@ -5,7 +5,7 @@
 namespace qem {
 
 BuildingSummaryOutcome RunBuildingSummary(Project& p, Language lang,
-                                          std::vector<std::optional<RoomCalcOutcome>>* roomOutcomes,
+                                          RoomOutcomes* roomOutcomes,
                                           RoomTraceSink sink) {
     p.results.valid = kTrue;
     // Ncalc alone would swallow a failure of the building totals; it must end

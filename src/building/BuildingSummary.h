@@ -29,7 +29,7 @@ struct BuildingSummaryOutcome {
 // recalculated room's outcome at index R (as Ncalc gives them); `sink` the
 // trace of its room's recalculation.
 BuildingSummaryOutcome RunBuildingSummary(Project& p, Language lang,
-                                          std::vector<std::optional<RoomCalcOutcome>>* roomOutcomes = nullptr,
+                                          RoomOutcomes* roomOutcomes = nullptr,
                                           RoomTraceSink sink = {});
 
 // The checks and tallies that follow the recalculation: incorrect rooms, rooms

@@ -166,7 +166,12 @@ std::string SystemErrorDescription(int err, bool writing) {
     }
 }
 
-std::string ReadWholeFile(const std::string& path, std::string& bytes) {
+namespace {
+
+// Reads into the buffer as it grows: a regular file straight into a buffer of
+// its size (one allocation, no copy), anything else (a pipe) in chunks.
+template <class Bytes>
+std::string ReadWholeFileInto(const std::string& path, Bytes& bytes) {
     bytes.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return SystemErrorDescription(errno, false);
@@ -175,22 +180,33 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes) {
     if (::fstat(fd, &st) != 0) return SystemErrorDescription(errno, false);
     if (S_ISDIR(st.st_mode)) return SystemErrorDescription(EISDIR, false);
     if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) return "Datei zu groß";
-    std::vector<char> buf(64 * 1024);
+    // The size is a guess only: the file may grow or shrink while it is read.
+    std::size_t capacity = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 64 * 1024;
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buf.data(), buf.size());
+        if (filled == capacity) capacity = std::min(capacity * 2, kMaxFileBytes + 1);
+        bytes.resize(capacity);
+        const ssize_t n = ::read(fd, bytes.data() + filled, capacity - filled);
         if (n < 0) {
             if (errno == EINTR) continue;
+            bytes.clear();
             return SystemErrorDescription(errno, false);
         }
         if (n == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
+        filled += static_cast<std::size_t>(n);
+        if (filled > kMaxFileBytes) {
             bytes.clear();
             return "Datei zu groß";
         }
-        bytes.append(buf.data(), static_cast<std::size_t>(n));
     }
+    bytes.resize(filled);
     return {};
 }
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path, std::string& bytes) { return ReadWholeFileInto(path, bytes); }
+std::string ReadWholeFile(const std::string& path, LargeBytes& bytes) { return ReadWholeFileInto(path, bytes); }
 
 std::string WriteFileReplacing(const std::string& target, std::string_view bytes) {
     std::string path = target;

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/LargeBlocks.h"
+
 namespace qem::files {
 
 // Larger files are refused: no file of the system comes near this, and a
@@ -20,6 +22,7 @@ inline constexpr std::size_t kMaxFileBytes = 256u * 1024u * 1024u;
 
 // Empty on success, else the German description of the failure.
 std::string ReadWholeFile(const std::string& path, std::string& bytes);
+std::string ReadWholeFile(const std::string& path, LargeBytes& bytes);  // a project, some megabytes
 std::string WriteFileReplacing(const std::string& target, std::string_view bytes);
 
 // A write beyond the process's file-size limit (ulimit -f) would end the

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LargeBlocks.h"
 #include "core/Session.h"
 
 namespace qem {
@@ -161,6 +162,9 @@ struct Room {
 
     bool operator==(const Room&) const = default;
 };
+
+// The room table fills a large block once (see LargeBlocks.h).
+using RoomTable = std::vector<Room, LargeBlockAllocator<Room>>;
 
 struct RadiatorType {
     std::string Typ;
@@ -308,7 +312,7 @@ struct Project {
 
     Basics basics;
     std::array<Zone, kMaxZone + 1> zone{};
-    std::vector<Room> room = std::vector<Room>(kMaxRoom + 1);  // 0..5000
+    RoomTable room = RoomTable(kMaxRoom + 1);  // 0..5000
     RadiatorCatalog catalogA;
     PresettingValve valve;
     ObjectInfo object;

@@ -62,7 +62,7 @@ Language BuildingDiagramWindow::language() const { return LanguageFromSetting(ws
 
 void BuildingDiagramWindow::refresh() {
     const Language l = language();
-    std::vector<std::optional<RoomCalcOutcome>> outcomes;
+    RoomOutcomes outcomes;
     const BuildingSummaryOutcome out = RunBuildingSummary(ws_.project, l, &outcomes);
     diagram_ = BuildBuildingDiagram(ws_.project, outcomes, l);
     chart_->showBuildingDiagram(diagram_, l);

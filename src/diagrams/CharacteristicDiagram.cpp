@@ -114,7 +114,7 @@ RoomDiagram BuildRoomDiagram(const Project& p, int R) {
     return d;
 }
 
-BuildingDiagram BuildBuildingDiagram(const Project& p, const std::vector<std::optional<RoomCalcOutcome>>& outcomes,
+BuildingDiagram BuildBuildingDiagram(const Project& p, const RoomOutcomes& outcomes,
                                      Language lang) {
     BuildingDiagram d;
     std::map<int16_t, std::string> distributors;

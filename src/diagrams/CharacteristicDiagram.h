@@ -81,7 +81,7 @@ struct BuildingDiagram {
 
 // `outcomes`, as the building summary gives them, tell of output shortfalls
 // (a room whose output the calculation judged insufficient or could not form).
-BuildingDiagram BuildBuildingDiagram(const Project& p, const std::vector<std::optional<RoomCalcOutcome>>& outcomes,
+BuildingDiagram BuildBuildingDiagram(const Project& p, const RoomOutcomes& outcomes,
                                      Language lang);
 
 }  // namespace qem

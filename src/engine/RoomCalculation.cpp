@@ -838,7 +838,7 @@ void FormTotals(Project& p) {
 }  // namespace
 
 std::optional<std::string> NcalcTotals(Project& p, Language lang,
-                                       std::vector<std::optional<RoomCalcOutcome>>* outcomes, RoomTraceSink sink) {
+                                       RoomOutcomes* outcomes, RoomTraceSink sink) {
     if (outcomes) {
         outcomes->assign(kMaxRoom + 1, std::nullopt);
     }
@@ -857,7 +857,7 @@ std::optional<std::string> NcalcTotals(Project& p, Language lang,
     return std::nullopt;
 }
 
-void Ncalc(Project& p, Language lang, std::vector<std::optional<RoomCalcOutcome>>* outcomes) {
+void Ncalc(Project& p, Language lang, RoomOutcomes* outcomes) {
     NcalcTotals(p, lang, outcomes);
 }
 

@@ -50,6 +50,10 @@ struct RoomCalcOutcome {
     std::optional<std::string> arithmeticFailure;
 };
 
+// One outcome per room number of a whole recalculation (a few megabytes at
+// 5000 rooms, hence the large-block memory).
+using RoomOutcomes = std::vector<std::optional<RoomCalcOutcome>, LargeBlockAllocator<std::optional<RoomCalcOutcome>>>;
+
 // Calculates room R (1..5000) end to end and writes its results into the project.
 RoomCalcOutcome NcalcRa(Project& p, int R, Language lang);
 // NcalcRa that records every intermediate value in `trace` as it is formed.
@@ -66,13 +70,13 @@ struct RoomTraceSink {
 // Recalculates every present room (ascending R) and forms the building totals.
 // `outcomes`, when given, is resized to kMaxRoom + 1 and receives each calculated
 // room's outcome at index R (rooms not calculated stay empty).
-void Ncalc(Project& p, Language lang, std::vector<std::optional<RoomCalcOutcome>>* outcomes = nullptr);
+void Ncalc(Project& p, Language lang, RoomOutcomes* outcomes = nullptr);
 
 // Ncalc that also tells of an arithmetic failure in the building totals
 // ("Fehler " and the description); the totals formed before it stay.
 // `sink` receives the trace of its room's calculation.
 std::optional<std::string> NcalcTotals(Project& p, Language lang,
-                                       std::vector<std::optional<RoomCalcOutcome>>* outcomes = nullptr,
+                                       RoomOutcomes* outcomes = nullptr,
                                        RoomTraceSink sink = {});
 
 // Room.ZoneIdx of every room from the zone table (a later row overrides an

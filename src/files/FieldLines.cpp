@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/Format.h"
 #include "core/PlainDecimal.h"
@@ -172,33 +173,77 @@ void FieldReader::SkipLines(int n) {
 }
 
 std::string_view FieldReader::Field(bool& quoted) {
-    while (pos_ < data_.size() && IsBlank(data_[pos_])) ++pos_;
-    if (AtEnd() || data_[pos_] == kEndOfFileMark) throw ReadError(ReadFault::EndOfFile);
-    quoted = data_[pos_] == '"';
+    // Scanned through locals: bytes read through a char pointer may alias pos_,
+    // which would keep it in memory for every byte.
+    const char* const begin = data_.data();
+    const char* const end = begin + data_.size();
+    const auto isDelimiter = [](char c) { return c == ',' || IsLineEnd(c); };
+    const char* at = begin + pos_;
+    while (at < end && IsBlank(*at)) ++at;
+    if (at == end || *at == kEndOfFileMark) {
+        pos_ = static_cast<std::size_t>(at - begin);
+        throw ReadError(ReadFault::EndOfFile);
+    }
+    quoted = *at == '"';
     std::string_view content;
     if (quoted) {
         // A quoted text ends at its closing quote only, line ends included; without
         // one it runs to the end of the file, which is a premature end.
-        const std::size_t start = ++pos_;
-        const std::size_t close = data_.find('"', start);
-        if (close == std::string_view::npos) {
+        const char* const start = ++at;
+        const auto* close = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end - start)));
+        if (!close) {
             pos_ = data_.size();
             throw ReadError(ReadFault::EndOfFile);
         }
-        content = data_.substr(start, close - start);
-        pos_ = close + 1;
+        content = std::string_view(start, static_cast<std::size_t>(close - start));
+        at = close + 1;
         // Whatever follows the closing quote up to the delimiter is not part of the text.
-        while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
+        while (at < end && !isDelimiter(*at)) ++at;
     } else {
-        const std::size_t start = pos_;
-        while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
-        content = data_.substr(start, pos_ - start);
+        const char* const start = at;
+        while (at < end && !isDelimiter(*at)) ++at;
+        content = std::string_view(start, static_cast<std::size_t>(at - start));
     }
-    if (pos_ < data_.size() && data_[pos_] == ',')
+    pos_ = static_cast<std::size_t>(at - begin);
+    if (at < end && *at == ',')
         ++pos_;
     else
         ConsumeLineEnd();
     return content;
+}
+
+bool FieldReader::PlainField(int maxDigits, PlainDecimal& number) {
+    // One pass over the bytes; the form is ReadPlainDecimal's.
+    const char* const begin = data_.data();
+    const char* const end = begin + data_.size();
+    const char* at = begin + pos_;
+    while (at < end && IsBlank(*at)) ++at;
+    PlainDecimal d;
+    if (at < end && *at == '-') d.negative = true, ++at;
+    int count = 0;
+    const char* point = nullptr;
+    for (; at < end; ++at) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - '0';
+        if (digit <= 9) {
+            if (++count > maxDigits) return false;
+            d.digits = d.digits * 10 + digit;
+        } else if (*at == '.' && !point) {
+            point = at;
+        } else {
+            break;
+        }
+    }
+    if (count == 0) return false;
+    if (point) d.decimals = static_cast<int>(at - point - 1);
+    while (at < end && IsBlank(*at)) ++at;
+    if (at < end && *at != ',' && !IsLineEnd(*at)) return false;
+    number = d;
+    pos_ = static_cast<std::size_t>(at - begin);
+    if (at < end && *at == ',')
+        ++pos_;
+    else
+        ConsumeLineEnd();
+    return true;
 }
 
 std::string FieldReader::Text() {
@@ -213,14 +258,18 @@ double FieldReader::Number() {
 }
 
 float FieldReader::Single() {
-    bool quoted = false;
-    std::string_view t = Field(quoted);
     // A plain decimal of up to seven digits is a valid number that fits a single.
-    if (PlainDecimal plain; ReadPlainDecimal(TrimBlanks(t), 7, plain)) return PlainDecimalAsFloat(plain);
+    if (PlainDecimal plain; PlainField(7, plain)) return PlainDecimalAsFloat(plain);
+    bool quoted = false;
+    const std::string_view t = Field(quoted);
     return FieldSingle(FieldNumber(t), t);
 }
 
-int16_t FieldReader::Int() { return FieldInt(Number()); }
+int16_t FieldReader::Int() {
+    // The plain form read in place comes out as FieldNumber reads it.
+    if (PlainDecimal plain; PlainField(15, plain)) return FieldInt(PlainDecimalAsDouble(plain));
+    return FieldInt(Number());
+}
 
 Flag FieldReader::Bool() { return ToFlag(Number() != 0); }
 

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/PlainDecimal.h"
 #include "core/Project.h"
 
 namespace qem::files {
@@ -71,6 +72,10 @@ public:
 private:
     // The next field's content (without quotes); `quoted` tells which kind it was.
     std::string_view Field(bool& quoted);
+    // Reads the next field when it is a plain decimal of at most `maxDigits`
+    // digits (blanks around it allowed) and consumes its delimiter; otherwise
+    // reads nothing and returns false.
+    bool PlainField(int maxDigits, PlainDecimal& number);
     double Number();
     void ConsumeLineEnd();
 

@@ -511,7 +511,7 @@ std::string ParseProjectBytes(Project& p, UserSettings& settings, std::string_vi
 FileOutcome OpenProjectFile(Project& p, UserSettings& settings, const std::string& path, int* versionRead) {
     ClearProject(p);
     if (versionRead) *versionRead = 0;
-    std::string bytes;
+    LargeBytes bytes;
     std::string failure = files::ReadWholeFile(path, bytes);
     if (failure.empty()) failure = ParseProjectBytes(p, settings, bytes, versionRead);
     if (!failure.empty()) return FileOutcome::Failed(OpenError(path, failure));

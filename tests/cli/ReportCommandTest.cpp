@@ -201,10 +201,13 @@ TEST_F(ReportCommand, TextIsTheLibrarysReportOfThePreparedProject) {
         if (c.withSettings)  // the settings' margin and page height, not the defaults, laid it out
             EXPECT_NE(text, ExpectedText(project, c.part, "", c.lang, c.from, c.to));
     }
-    // Without --settings, the settings file in the program folder of a copy of the tool.
-    std::filesystem::create_directory(Path("bin"));
+    // Without --settings, the settings file in the program folder of a copy of the tool, laid out as
+    // installed: the full program that writes reports elsewhere, the folder of qem-cli counts.
+    std::filesystem::create_directories(Path("bin"));
+    std::filesystem::create_directories(Path("libexec/qem"));
     const std::string program = Path("bin/qem-cli");
     std::filesystem::copy_file(QEM_CLI_PATH, program);
+    std::filesystem::copy_file(QEM_CLI_FULL_PATH, Path("libexec/qem/qem-cli-full"));
     std::filesystem::copy_file(settings, Path("bin/Userf.txt"));
     ASSERT_EQ(CliAt(program,
                     "report '" + project + "' --format txt --date '01.02.2024 10:30' --part summary -o '" + out + "'")

@@ -233,7 +233,7 @@ TEST(HydraulicView, BarsAddUpToTheDistributorsOfTheBuildingSummary) {
 
 TEST(BuildingDiagram, ListsTheRoomsTheCalculationFindsTooHotOrShort) {
     auto p = RandomProject(77, 40, {});
-    std::vector<std::optional<RoomCalcOutcome>> outcomes;
+    RoomOutcomes outcomes;
     RunBuildingSummary(*p, Language::German, &outcomes);
     const BuildingDiagram d = BuildBuildingDiagram(*p, outcomes, Language::German);
     std::set<int> expected, flagged;

@@ -245,7 +245,7 @@ TEST(CalculationTrace, SummaryTracesItsRoomsOwnCalculation) {
     auto p = test::MakeRandomProject(5, 12);
     auto q = std::make_unique<Project>(*p);
     CalculationTrace t;
-    std::vector<std::optional<RoomCalcOutcome>> traced, plain;
+    RoomOutcomes traced, plain;
     NcalcTotals(*p, DE, &traced, {3, &t});
     NcalcTotals(*q, DE, &plain);
     for (int R = 1; R <= 12; ++R) {

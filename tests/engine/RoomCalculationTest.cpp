@@ -520,7 +520,7 @@ TEST(Ncalc, SameResultsAsRoomByRoomAndTotals) {
     p->zone[2].R2 = 9;
     auto q = std::make_unique<Project>(*p);
 
-    std::vector<std::optional<RoomCalcOutcome>> outcomes;
+    RoomOutcomes outcomes;
     Ncalc(*p, DE, &outcomes);
     for (int r : {1, 2, 7}) NcalcRa(*q, r, DE);
     for (int r : {1, 2, 7}) {

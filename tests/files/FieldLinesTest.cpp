@@ -46,6 +46,55 @@ TEST(FieldReader, FieldsOfTheWrongKindOrSizeAreErrors) {
     }
 }
 
+TEST(FieldReader, NumbersReadInPlaceAsTheirFieldTextReads) {
+    // Plain decimals are read straight from the bytes; every other form takes
+    // the field's text. Both must give what the text gives, and leave the
+    // reader at the next field, whatever ends the number.
+    const char* texts[] = {"7",    "-7",      " 12 ",   "\t3\t", "0.5",  "-.25", "5.",     "1234567", "12345678",
+                           "0.1",  "1-2",     "12x",    "-",      ".",    "1e3",  "#TRUE#", "",        "-0",
+                           "99999", "1234567.5", "32767.5", "-32768.4"};
+    for (const char* text : texts) {
+        for (const char* end : {",", "\r\n", "\r", "\n"}) {
+            const std::string field = text;
+            const std::string bytes = field + end + "9" + end;
+            double expected = 0;
+            bool isNumber = true;
+            try {
+                expected = FieldNumber(field);
+            } catch (const ReadError&) {
+                isNumber = false;
+            }
+            FieldReader asSingle(bytes);
+            FieldReader asInt(bytes);
+            if (!isNumber) {
+                EXPECT_THROW(asSingle.Single(), ReadError) << text;
+                EXPECT_THROW(asInt.Int(), ReadError) << text;
+                continue;
+            }
+            EXPECT_EQ(asSingle.Single(), FieldSingle(expected, field)) << text;
+            EXPECT_EQ(asSingle.Int(), 9) << text;
+            bool intFits = true;
+            int16_t expectedInt = 0;
+            try {
+                expectedInt = FieldInt(expected);
+            } catch (const ReadError&) {
+                intFits = false;
+            }
+            if (intFits) {
+                EXPECT_EQ(asInt.Int(), expectedInt) << text;
+                EXPECT_EQ(asInt.Single(), 9.0f) << text;
+            } else {
+                EXPECT_THROW(asInt.Int(), ReadError) << text;
+            }
+        }
+    }
+    // A number that ends the bytes, with no line end after it.
+    FieldReader last("3,42");
+    EXPECT_EQ(last.Int(), 3);
+    EXPECT_EQ(last.Single(), 42.0f);
+    EXPECT_TRUE(last.AtEnd());
+}
+
 TEST(FieldReader, IntRoundsHalvesToEven) {
     FieldReader in("2.5,3.5,-2.5,32767.4\r\n");
     EXPECT_EQ(in.Int(), 2);
