@@ -266,8 +266,15 @@ float FieldReader::Single() {
 }
 
 int16_t FieldReader::Int() {
-    // The plain form read in place comes out as FieldNumber reads it.
-    if (PlainDecimal plain; PlainField(15, plain)) return FieldInt(PlainDecimalAsDouble(plain));
+    // The plain form read in place comes out as FieldNumber reads it; a whole
+    // number in range needs no rounding.
+    if (PlainDecimal plain; PlainField(15, plain)) {
+        if (plain.decimals == 0 && plain.digits <= 32767) {
+            const auto whole = static_cast<int16_t>(plain.digits);
+            return plain.negative ? static_cast<int16_t>(-whole) : whole;
+        }
+        return FieldInt(PlainDecimalAsDouble(plain));
+    }
     return FieldInt(Number());
 }
 
