@@ -142,7 +142,11 @@ void RoomOverviewWindow::ok() {
                         [&] { r = OverviewOk(ws_.project, boxes_, selectedRoom, platform_, lang()); });
     if (r.boxesCleared) showBoxes(true);
     else if (r.r0Cleared) showBoxes(false);
-    if (r.rebuildList) rebuild();
+    if (r.rebuildList) {
+        // The totals line counts the rooms now there, as the next activation would.
+        Ncalc(ws_.project, lang());
+        rebuild();
+    }
     if (r.action == OverviewAction::Open) ws_.session.open(ScreenId::RoomEditor, r.openRoom);
 }
 

@@ -279,9 +279,9 @@ void CatalogueEditorScreen::pressOk() {
 
 void CatalogueEditorScreen::save() {
     const std::optional<std::string> path =
-        SaveTableThroughDialog(this, platform_, CatalogueSaveDialogTexts(lang()), [this](const std::string& to) {
-            return WriteCatalogueFile(ws_.project.catalogA, to);
-        });
+        SaveTableThroughDialog(this, platform_, CatalogueSaveDialogTexts(lang()),
+                               CatalogueTextsLosingCharacters(ws_.project.catalogA, lang()), lang(),
+                               [this](const std::string& to) { return WriteCatalogueFile(ws_.project.catalogA, to); });
     if (!path) return;
     message_->setText(ToQ(SavedText(*path, lang())));
     save_->setEnabled(false);

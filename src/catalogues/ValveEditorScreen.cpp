@@ -179,7 +179,7 @@ void ValveEditorScreen::pressOk() {
 
 void ValveEditorScreen::save() {
     const std::optional<std::string> path = SaveTableThroughDialog(
-        this, platform_, ValveSaveDialogTexts(lang()),
+        this, platform_, ValveSaveDialogTexts(lang()), ValveTextsLosingCharacters(ws_.project.valve, lang()), lang(),
         [this](const std::string& to) { return WriteValveFile(ws_.project.valve, to); });
     if (!path) return;
     message_->setText(ToQ(SavedText(*path, lang())));

@@ -114,9 +114,12 @@ FileOutcome LoadValveTable(Project& p, const std::string& path) {
     return FileOutcome::Done();
 }
 
-std::string CatalogueFileBytes(const RadiatorCatalog& c) {
+namespace {
+
+std::string CatalogueBytes(const RadiatorCatalog& c, std::vector<files::TextPlace>* losses) {
     FieldWriter out;
-    out.Line(c.fabrikat);
+    out.TrackLosses(losses);
+    out.At(files::kCatalogueText).Line(c.fabrikat);
     out.Line("");
     for (const char* h : kHeader) out.Text(h);
     out.End();
@@ -124,19 +127,37 @@ std::string CatalogueFileBytes(const RadiatorCatalog& c) {
     out.End();
     for (int ra = 1; ra <= kMaxType; ++ra) {
         if (!c.typeInUse(ra)) continue;
-        WriteTypeRecord(out, ra, c.type[ra]);
+        WriteTypeRecord(out.At(files::PlaceOf(files::kCatalogueTypeText, 0, ra)), ra, c.type[ra]);
     }
     return out.take();
 }
 
-std::string ValveFileBytes(const PresettingValve& v) {
+std::string ValveBytes(const PresettingValve& v, std::vector<files::TextPlace>* losses) {
     FieldWriter out;
-    out.Line(v.fabrikat);
+    out.TrackLosses(losses);
+    out.At(files::kValveText).Line(v.fabrikat);
     out.Single(1000).Single(100000).End();
     out.Single(v.kvs).Int(v.byMassFlow).End();
     out.Text("bis kv[m3/h] bzw. m'[kg/h]").Text("Voreinstellung").End();
     for (const ValveStep& s : v.step) out.Single(s.upTo).Text(s.setting).End();
     return out.take();
+}
+
+}  // namespace
+
+std::string CatalogueFileBytes(const RadiatorCatalog& c) { return CatalogueBytes(c, nullptr); }
+std::string ValveFileBytes(const PresettingValve& v) { return ValveBytes(v, nullptr); }
+
+std::vector<std::string> CatalogueTextsLosingCharacters(const RadiatorCatalog& c, Language lang) {
+    std::vector<files::TextPlace> losses;
+    CatalogueBytes(c, &losses);
+    return files::LosingPlaceNames(losses, lang);
+}
+
+std::vector<std::string> ValveTextsLosingCharacters(const PresettingValve& v, Language lang) {
+    std::vector<files::TextPlace> losses;
+    ValveBytes(v, &losses);
+    return files::LosingPlaceNames(losses, lang);
 }
 
 FileOutcome WriteCatalogueFile(const RadiatorCatalog& c, const std::string& path) {

@@ -3,7 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/Language.h"
 #include "core/Project.h"
 #include "files/FileOutcome.h"
 
@@ -32,5 +34,10 @@ void ClearCatalogueTypes(RadiatorCatalog& c);
 // File contents as Windows-1252 bytes.
 std::string CatalogueFileBytes(const RadiatorCatalog& c);
 std::string ValveFileBytes(const PresettingValve& v);
+
+// The texts that Windows-1252 cannot hold wholly, which a save would write with
+// "?" in place of characters ("Heizkörperkatalog, Typ 3"); empty when none.
+std::vector<std::string> CatalogueTextsLosingCharacters(const RadiatorCatalog& c, Language lang);
+std::vector<std::string> ValveTextsLosingCharacters(const PresettingValve& v, Language lang);
 
 }  // namespace qem

@@ -1,5 +1,6 @@
 #include "files/FieldLines.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -299,6 +300,24 @@ std::string FileText(std::string_view utf8, bool quotedField, bool* lossy) {
 }
 
 }  // namespace
+
+TextPlace PlaceOf(TextPlace place, int room, int index) {
+    place.room = room;
+    place.index = index;
+    return place;
+}
+
+std::vector<std::string> LosingPlaceNames(const std::vector<TextPlace>& losses, Language lang) {
+    std::vector<std::string> names;
+    for (const TextPlace& place : losses) {
+        std::string name;
+        if (place.room > 0) name = std::string(Tr(lang, "Raum ", "Local ")) + std::to_string(place.room) + ": ";
+        name += Tr(lang, place.german, place.french);
+        if (place.index > 0) name += " " + std::to_string(place.index);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
+    return names;
+}
 
 void FieldWriter::Append(std::string_view utf8, bool quotedField) {
     bool lossy = false;

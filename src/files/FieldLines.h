@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Language.h"
 #include "core/PlainDecimal.h"
 #include "core/Project.h"
 
@@ -105,6 +106,17 @@ struct TextPlace {
     int room = 0;   // 0: no room's text
     int index = 0;  // line, zone or type number; 0 when none
 };
+
+// The catalogue's and the valve table's texts, in their own files and in the project file.
+inline constexpr TextPlace kCatalogueText{"Heizkörperkatalog", "Catalogue des corps de chauffe"};
+inline constexpr TextPlace kCatalogueTypeText{"Heizkörperkatalog, Typ", "Catalogue des corps de chauffe, type"};
+inline constexpr TextPlace kValveText{"Voreinstellorgan", "Organe de préréglage"};
+
+// `place` with its room and index filled in.
+TextPlace PlaceOf(TextPlace place, int room, int index = 0);
+
+// The distinct names of the places, in the order first met ("Raum 12: Bezeichnung").
+std::vector<std::string> LosingPlaceNames(const std::vector<TextPlace>& losses, Language lang);
 
 class FieldWriter {
 public:

@@ -346,17 +346,8 @@ constexpr TextPlace kRoomName{"Bezeichnung", "Désignation"};
 constexpr TextPlace kRoomRemark{"Bemerkung", "Remarque"};
 constexpr TextPlace kDistributorName{"Verteiler", "Distributeur"};
 constexpr TextPlace kPresetting{"Voreinstellung", "Préréglage"};
-constexpr TextPlace kCatalogue{"Heizkörperkatalog", "Catalogue des corps de chauffe"};
-constexpr TextPlace kCatalogueType{"Heizkörperkatalog, Typ", "Catalogue des corps de chauffe, type"};
-constexpr TextPlace kValve{"Voreinstellorgan", "Organe de préréglage"};
 constexpr TextPlace kObjectLine{"Objekt, Zeile", "Objet, ligne"};
 constexpr TextPlace kZone{"Zonentabelle, Zeile", "Tableau des zones, ligne"};
-
-TextPlace In(TextPlace place, int room, int index = 0) {
-    place.room = room;
-    place.index = index;
-    return place;
-}
 
 void WriteGroup(FieldWriter& out, const CircuitGroup& g, const std::string& presetting) {
     out.Int(g.Ci).Single(g.Tv).Single(g.Tr).Int(g.Lal).Int(g.Lt).Single(g.mdot).Single(g.dpo).Int(g.TFiz);
@@ -371,7 +362,7 @@ void WriteGroup(FieldWriter& out, const CircuitGroup& g, const std::string& pres
 void WriteRoom(FieldWriter& out, const Project& p, int R) {
     const Room& rm = p.room[R];
     out.Int(R).End();
-    out.At(In(kRoomName, R)).Line(rm.Rbez);
+    out.At(PlaceOf(kRoomName, R)).Line(rm.Rbez);
     out.Bool(rm.calcOk).End();
     out.Int(rm.Ti).Single(rm.Qhl).Single(rm.RB).Int(rm.Wiz).Int(rm.Wrz).Int(rm.ZoneIdx).Zeros(2).End();
     out.Single(rm.Qar).Single(rm.Qd).Single(rm.Ltl).Single(rm.Ru).Int(rm.Tu).Int(rm.DisNo).Single(rm.kvs3);
@@ -379,10 +370,10 @@ void WriteRoom(FieldWriter& out, const Project& p, int R) {
     out.Int(rm.QraShare).Single(rm.AFtot).Single(rm.Qu).Single(rm.Qnet).Single(rm.Qsup).Single(rm.Qtl);
     out.Zeros(2).End();
     const int groups = GroupsInUse(rm);
-    out.At(In(kPresetting, R));
+    out.At(PlaceOf(kPresetting, R));
     for (int j = 0; j < groups; ++j) WriteGroup(out, rm.group[j], PresettingText(p, R, j));
-    out.At(In(kRoomRemark, R)).Line(rm.BemR);
-    out.At(In(kDistributorName, R)).Line(rm.Dis);
+    out.At(PlaceOf(kRoomRemark, R)).Line(rm.BemR);
+    out.At(PlaceOf(kDistributorName, R)).Line(rm.Dis);
     out.Line("");
     out.Line("");
 }
@@ -390,21 +381,21 @@ void WriteRoom(FieldWriter& out, const Project& p, int R) {
 void WriteCatalogueSection(FieldWriter& out, const RadiatorCatalog& cat) {
     out.Line("");
     out.Line("HK-KATALOG");
-    out.At(kCatalogue).Line(cat.fabrikat);
+    out.At(kCatalogueText).Line(cat.fabrikat);
     out.Line("");
     for (const char* h : kCatalogueHeader) out.Text(h);
     out.End();
     for (const char* u : kCatalogueUnits) out.Text(u);
     out.End();
     for (int ra = 1; ra <= kMaxType; ++ra)
-        if (cat.typeInUse(ra)) WriteTypeRecord(out.At(In(kCatalogueType, 0, ra)), ra, cat.type[ra]);
+        if (cat.typeInUse(ra)) WriteTypeRecord(out.At(PlaceOf(kCatalogueTypeText, 0, ra)), ra, cat.type[ra]);
     out.Int(kEndMark).End();
 }
 
 void WriteValveSection(FieldWriter& out, const PresettingValve& valve) {
     out.Line("");
     out.Line("VE-VENTIL");
-    out.At(kValve).Line(valve.fabrikat);
+    out.At(kValveText).Line(valve.fabrikat);
     out.Line("");
     out.Single(valve.kvs).Int(valve.byMassFlow).End();
     out.Text("bis kv[m3/h] bzw. m'[kg/h]").Text("Voreinstellung").End();
@@ -415,11 +406,11 @@ void WriteObjectSection(FieldWriter& out, const ObjectInfo& object) {
     out.Line("");
     out.Line("OBJEKT/GRUNDLAGEN");
     for (std::size_t i = 0; i < object.line.size(); ++i)
-        out.At(In(kObjectLine, 0, static_cast<int>(i) + 1)).Line(object.line[i]);
+        out.At(PlaceOf(kObjectLine, 0, static_cast<int>(i) + 1)).Line(object.line[i]);
 }
 
 void WriteZone(FieldWriter& out, const Zone& zn, int z) {
-    out.At(In(kZone, 0, z)).Line(zn.Zon);
+    out.At(PlaceOf(kZone, 0, z)).Line(zn.Zon);
     out.Int(zn.R1).Int(zn.R2).Zeros(2).Text(zn.Dis).Zeros(3).End();
     out.Int(zn.Wal_tl).Single(zn.RBal).Single(zn.Ru_al).Single(zn.Fal).Single(zn.qal).Zeros(2);
     out.Single(zn.Qhl_z).End();
@@ -458,7 +449,7 @@ void WriteResultsSection(FieldWriter& out, const Project& p) {
         const Distributor& d = br.distributor[k];
         if (d.circuits <= 0) continue;
         out.Int(k).Int(d.circuits).Single(d.mdot).Single(d.dpo).Int(d.firstRoom).Int(d.lastRoom).Zeros(2).End();
-        out.At(In(kDistributorName, 0, k)).Line(d.Dis);
+        out.At(PlaceOf(kDistributorName, 0, k)).Line(d.Dis);
         out.Line("");
     }
     out.Int(kEndMark).End();
@@ -556,14 +547,6 @@ std::string ProjectFileBytes(const Project& p, int16_t language, std::vector<Tex
     return out.take();
 }
 
-std::string PlaceName(const TextPlace& place, Language lang) {
-    std::string name;
-    if (place.room > 0) name = std::string(Tr(lang, "Raum ", "Local ")) + std::to_string(place.room) + ": ";
-    name += Tr(lang, place.german, place.french);
-    if (place.index > 0) name += " " + std::to_string(place.index);
-    return name;
-}
-
 }  // namespace
 
 std::string ProjectFileBytes(const Project& p, int16_t language) { return ProjectFileBytes(p, language, nullptr); }
@@ -571,19 +554,14 @@ std::string ProjectFileBytes(const Project& p, int16_t language) { return Projec
 std::vector<std::string> TextsLosingCharacters(const Project& p, Language lang) {
     std::vector<TextPlace> losses;
     ProjectFileBytes(p, 0, &losses);
-    std::vector<std::string> names;
-    for (const TextPlace& place : losses) {
-        std::string name = PlaceName(place, lang);
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
-    }
-    return names;
+    return LosingPlaceNames(losses, lang);
 }
 
 std::string LosingCharactersText(const std::vector<std::string>& names, Language lang, std::size_t maxNamed) {
     std::string text(Tr(lang,
-                        "Diese Texte enthalten Zeichen, die eine Projektdatei (Windows-1252) nicht aufnehmen kann; "
-                        "gespeichert würden sie zu \"?\":",
-                        "Ces textes contiennent des caractères qu'un fichier de projet (Windows-1252) ne peut pas "
+                        "Diese Texte enthalten Zeichen, die eine Datei des Programms (Windows-1252) nicht "
+                        "aufnehmen kann; gespeichert würden sie zu \"?\":",
+                        "Ces textes contiennent des caractères qu'un fichier du programme (Windows-1252) ne peut pas "
                         "contenir ; enregistrés, ils deviendraient \"?\" :"));
     for (std::size_t i = 0; i < names.size() && i < maxNamed; ++i) text += "\n  " + names[i];
     if (names.size() > maxNamed)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -474,6 +475,48 @@ private slots:
         QCOMPARE(v.step[0].setting, std::string("2"));
         QCOMPARE(v.step[4].upTo, 0.0f);
         s->close();
+    }
+
+    void textsThatWouldLoseCharactersAreAskedAboutFirst() {
+        Desk d;
+        d.fillA({1, 2});
+        d.ws->project.catalogA.type[2].Typ = "A \u2192 2";
+        QPointer<CatalogueEditorScreen> s = d.catalogueEditor();
+        Type(s->nameField(), "Neu");
+        s->okButton()->click();
+        QVERIFY(s->saveButton()->isEnabled());
+        const std::string target = d.path("H-neu.txt");
+
+        // Kept as they are: no dialog, nothing written, the save still to do.
+        d.platform.answers = {Answer::No};
+        d.platform.chosenFiles = {target};
+        s->saveButton()->click();
+        QCOMPARE(d.platform.asked.size(), std::size_t{1});
+        QVERIFY(d.platform.asked[0].text.find("Heizkörperkatalog, Typ 2") != std::string::npos);
+        QCOMPARE(d.platform.asked[0].defaultAnswer, Answer::No);
+        QVERIFY(d.platform.fileRequests.empty());
+        QVERIFY(!QFileInfo::exists(ToQ(target)));
+        QVERIFY(s->saveButton()->isEnabled());
+
+        // Agreed: saved with "?" in place of the arrow.
+        d.platform.answers = {Answer::Yes};
+        s->saveButton()->click();
+        QCOMPARE(d.platform.asked.size(), std::size_t{2});
+        QVERIFY(FileBytes(target).find("\"A ? 2\"") != std::string::npos);
+        QVERIFY(!s->saveButton()->isEnabled());
+        s->close();
+
+        // The valve table's save asks the same way.
+        d.ws->project.valve.step[0].setting = "\u2713";
+        QPointer<ValveEditorScreen> v = d.valveEditor();
+        Type(v->settingField(1), "2");
+        v->okButton()->click();
+        d.platform.answers = {Answer::No};
+        v->saveButton()->click();
+        QCOMPARE(d.platform.asked.size(), std::size_t{3});
+        QVERIFY(d.platform.asked[2].text.find("Voreinstellorgan") != std::string::npos);
+        QCOMPARE(d.platform.fileRequests.size(), std::size_t{1});
+        v->close();
     }
 
     void valveSaveAndReopen() {

@@ -125,6 +125,29 @@ std::string SettingsText() {
                  "zehn", "c@d.ch"});
 }
 
+TEST(CatalogueFilesText, TextsWindows1252CannotHoldAreNamedByPlace) {
+    RadiatorCatalog c;
+    c.fabrikat = "Kessel \u2603";            // a snowman: no Windows-1252 character
+    c.type[3] = {"Typ \u2192 3", 100, 1.3f};  // an arrow
+    c.type[5] = {"Typ 5", 100, 1.3f};
+    c.type[5].Bem = "5 \u20ac/m \u00bd";  // euro and half: both held
+    EXPECT_EQ(CatalogueTextsLosingCharacters(c, Language::German),
+              (std::vector<std::string>{"Heizkörperkatalog", "Heizkörperkatalog, Typ 3"}));
+    c.fabrikat = "Kessel";
+    c.type[3].Bem = "\u2713";  // its remark as well: the type is named once
+    EXPECT_EQ(CatalogueTextsLosingCharacters(c, Language::French),
+              std::vector<std::string>{"Catalogue des corps de chauffe, type 3"});
+    c.type[3].Typ = c.type[3].Bem = "Typ 3";
+    EXPECT_TRUE(CatalogueTextsLosingCharacters(c, Language::German).empty());
+
+    PresettingValve v;
+    v.fabrikat = "Ventil";
+    v.step[2].setting = "\u2713";
+    EXPECT_EQ(ValveTextsLosingCharacters(v, Language::French), std::vector<std::string>{"Organe de préréglage"});
+    v.step[2].setting = "\u00bd";
+    EXPECT_TRUE(ValveTextsLosingCharacters(v, Language::German).empty());
+}
+
 TEST(SettingsFile, ReadsEveryLineAndWritesItBackUnchanged) {
     ScratchDir dir;
     const std::string path = dir.file("Userf.txt");

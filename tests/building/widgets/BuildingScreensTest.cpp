@@ -356,6 +356,19 @@ private slots:
             QCOMPARE(f.p().room[4].Qsup, occupiedQsup);
             QCOMPARE(w.list()->lines(), ToQList(RoomOverviewLines(f.p())));
 
+            // A copy onto a free number: the totals line counts the new room at once.
+            int present = 0;
+            for (int R = 1; R <= kMaxRoom; ++R) present += f.p().roomPresent(R) ? 1 : 0;
+            QCOMPARE(w.totals()->text().left(4).trimmed().toInt(), present);
+            TypeInto(w.box(OverviewBox::R0), "1");
+            TypeInto(w.box(OverviewBox::R1), "1");
+            TypeInto(w.box(OverviewBox::R0neu), "20");
+            f.platform.answers = {Answer::Ok};
+            w.ok();
+            QVERIFY(f.p().roomPresent(20));
+            QCOMPARE(w.totals()->text().left(4).trimmed().toInt(), present + 1);
+            QCOMPARE(w.totals()->text(), ToQ(RoomOverviewTotals(f.p())));
+
             // An overlapping copy is refused with a message; the boxes stay.
             f.platform.asked.clear();
             TypeInto(w.box(OverviewBox::R0), "1");
