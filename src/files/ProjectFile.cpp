@@ -22,6 +22,10 @@ using files::FieldReader;
 using files::FieldWriter;
 using files::ReadError;
 using files::ReadFault;
+using files::kCatalogueText;
+using files::kCatalogueTypeText;
+using files::kValveText;
+using files::PlaceOf;
 using files::TextPlace;
 
 constexpr int kEndMark = 9999;

@@ -483,6 +483,8 @@ private slots:
         d.ws->project.catalogA.type[2].Typ = "A \u2192 2";
         QPointer<CatalogueEditorScreen> s = d.catalogueEditor();
         Type(s->nameField(), "Neu");
+        Type(s->field(TypeField::Ra), "3");
+        Type(s->field(TypeField::Qs), "0");
         s->okButton()->click();
         QVERIFY(s->saveButton()->isEnabled());
         const std::string target = d.path("H-neu.txt");
@@ -507,7 +509,11 @@ private slots:
         s->close();
 
         // The valve table's save asks the same way.
-        d.ws->project.valve.step[0].setting = "\u2713";
+        PresettingValve& valve = d.ws->project.valve;
+        valve.fabrikat = "Ventil";
+        valve.kvs = 0.86f;
+        for (int i = 0; i < 3; ++i) valve.step[i] = {0.1f * (i + 1), "N" + std::to_string(i + 1)};
+        valve.step[0].setting = "\u2713";
         QPointer<ValveEditorScreen> v = d.valveEditor();
         Type(v->settingField(1), "2");
         v->okButton()->click();
