@@ -205,11 +205,7 @@ std::string_view FieldReader::Field(bool& quoted) {
         while (at < end && !isDelimiter(*at)) ++at;
         content = std::string_view(start, static_cast<std::size_t>(at - start));
     }
-    pos_ = static_cast<std::size_t>(at - begin);
-    if (at < end && *at == ',')
-        ++pos_;
-    else
-        ConsumeLineEnd();
+    EndFieldAt(static_cast<std::size_t>(at - begin));
     return content;
 }
 
@@ -239,12 +235,16 @@ bool FieldReader::PlainField(int maxDigits, PlainDecimal& number) {
     while (at < end && IsBlank(*at)) ++at;
     if (at < end && *at != ',' && !IsLineEnd(*at)) return false;
     number = d;
-    pos_ = static_cast<std::size_t>(at - begin);
-    if (at < end && *at == ',')
+    EndFieldAt(static_cast<std::size_t>(at - begin));
+    return true;
+}
+
+void FieldReader::EndFieldAt(std::size_t delimiter) {
+    pos_ = delimiter;
+    if (pos_ < data_.size() && data_[pos_] == ',')
         ++pos_;
     else
         ConsumeLineEnd();
-    return true;
 }
 
 std::string FieldReader::Text() {

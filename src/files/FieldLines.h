@@ -79,6 +79,8 @@ private:
     bool PlainField(int maxDigits, PlainDecimal& number);
     double Number();
     void ConsumeLineEnd();
+    // Moves past the field's delimiter at `delimiter`: a comma or a line end (or the end of the bytes).
+    void EndFieldAt(std::size_t delimiter);
 
     std::string Decoded(std::string_view raw) const;
 
