@@ -40,17 +40,40 @@ std::string ParseSettingsBytes(UserSettings& s, std::string_view bytes) {
     return {};
 }
 
-std::string SettingsFileBytes(const UserSettings& s) {
+namespace {
+
+// Places of the texts, named as the settings screen labels them.
+constexpr files::TextPlace kFonts[2] = {{"Normalschrift", "Caractères normaux"}, {"Titelschrift", "Caractères titres"}};
+constexpr files::TextPlace kProjectFolder{"Pfad QEM-Daten", "Chemin d'accès QEM"};
+constexpr files::TextPlace kImportFolder{"Pfad Kilno-Daten", "Chemin d'accès Kilno"};
+constexpr files::TextPlace kReservedLine{"Reservezeile", "Ligne réservée"};
+constexpr files::TextPlace kAuthorLine{"Verfasserangaben, Zeile", "Auteur, ligne"};
+
+std::string SettingsBytes(const UserSettings& s, std::vector<files::TextPlace>* losses) {
     files::FieldWriter out;
+    out.TrackLosses(losses);
     out.Int(0).Int(s.language).End();
-    for (int f = 0; f < 2; ++f) out.Text(s.fontName[f]).Bool(s.fontBold[f]).Single(s.fontSize[f]).End();
+    for (int f = 0; f < 2; ++f)
+        out.At(kFonts[f]).Text(s.fontName[f]).Bool(s.fontBold[f]).Single(s.fontSize[f]).End();
     out.Int(s.marginTop).Int(s.marginLeft).End();
     out.Single(s.pageHeight).End();
-    out.Text(s.pathProject).End();
-    out.Text(s.pathImport).End();
-    for (const std::string& r : s.reserved) out.Line(r);
-    for (const std::string& a : s.authorText) out.Line(a);
+    out.At(kProjectFolder).Text(s.pathProject).End();
+    out.At(kImportFolder).Text(s.pathImport).End();
+    for (std::size_t i = 0; i < s.reserved.size(); ++i)
+        out.At(files::PlaceOf(kReservedLine, 0, static_cast<int>(i) + 1)).Line(s.reserved[i]);
+    for (std::size_t i = 0; i < s.authorText.size(); ++i)
+        out.At(files::PlaceOf(kAuthorLine, 0, static_cast<int>(i) + 1)).Line(s.authorText[i]);
     return out.take();
+}
+
+}  // namespace
+
+std::string SettingsFileBytes(const UserSettings& s) { return SettingsBytes(s, nullptr); }
+
+std::vector<std::string> SettingsTextsLosingCharacters(const UserSettings& s, Language lang) {
+    std::vector<files::TextPlace> losses;
+    SettingsBytes(s, &losses);
+    return files::LosingPlaceNames(losses, lang);
 }
 
 FileOutcome ReadSettingsFile(UserSettings& s, const std::string& path) {

@@ -3,7 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/Language.h"
 #include "core/Project.h"
 #include "files/FileOutcome.h"
 
@@ -21,5 +23,9 @@ UserSettings DefaultUserSettings();
 std::string ParseSettingsBytes(UserSettings& s, std::string_view bytes);
 // The file content as Windows-1252 bytes.
 std::string SettingsFileBytes(const UserSettings& s);
+
+// The texts that Windows-1252 cannot hold wholly, which a save would write with
+// "?" in place of characters ("Pfad QEM-Daten", "Verfasserangaben, Zeile 7"); empty when none.
+std::vector<std::string> SettingsTextsLosingCharacters(const UserSettings& s, Language lang);
 
 }  // namespace qem

@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "core/Shell.h"
+#include "files/ProjectFile.h"
 #include "files/SettingsFile.h"
 #include "platform/InputFields.h"
 #include "platform/QtText.h"
@@ -231,6 +232,11 @@ void SettingsScreen::save() {
     commitNumberFields();
     const Language l = LanguageFromSetting(settings_.language);
     const std::string path = JoinPath(platform_.programFolder(), kSettingsName);
+    // "?" in place of a typed character is damage the user must agree to (a folder would no longer be found).
+    const std::vector<std::string> losing = SettingsTextsLosingCharacters(settings_, l);
+    if (!losing.empty() &&
+        platform_.ask(LosingCharactersQuestion(l, LosingCharactersText(losing, l, 12))) != Answer::Yes)
+        return;
     const FileOutcome done = WriteSettingsFile(settings_, path);
     if (!done.ok) {
         platform_.message(done.message, "", Icon::Critical);

@@ -148,6 +148,18 @@ TEST(CatalogueFilesText, TextsWindows1252CannotHoldAreNamedByPlace) {
     EXPECT_TRUE(ValveTextsLosingCharacters(v, Language::German).empty());
 }
 
+TEST(SettingsFile, TextsWindows1252CannotHoldAreNamedByLabel) {
+    UserSettings s = DefaultUserSettings();
+    EXPECT_TRUE(SettingsTextsLosingCharacters(s, Language::German).empty());
+    s.pathImport = "/home/\u0142ukasz/kilno/";  // Polish l with stroke
+    s.authorText[6] = "B\u00fcro \u0150sz";       // u umlaut held, O double acute not
+    s.authorText[2] = "\u20ac \u00e9";            // euro and e acute: both held
+    EXPECT_EQ(SettingsTextsLosingCharacters(s, Language::German),
+              (std::vector<std::string>{"Pfad Kilno-Daten", "Verfasserangaben, Zeile 7"}));
+    EXPECT_EQ(SettingsTextsLosingCharacters(s, Language::French),
+              (std::vector<std::string>{"Chemin d'accès Kilno", "Auteur, ligne 7"}));
+}
+
 TEST(SettingsFile, ReadsEveryLineAndWritesItBackUnchanged) {
     ScratchDir dir;
     const std::string path = dir.file("Userf.txt");

@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QtTest>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,11 @@ using qem::test::ScriptedPlatform;
 namespace {
 
 bool Exists(const std::string& path) { return std::ifstream(path).good(); }
+
+std::string FileBytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // A program folder with a settings file, a workspace and a started main window.
 struct Shell {
@@ -819,6 +825,16 @@ private slots:
         QCOMPARE(read.authorText[0], std::string("Buero Plan"));
         QCOMPARE(read.fontName[0], std::string("DejaVu Sans Mono"));
         QCOMPARE(read.reserved[1], std::string("frei 2"));
+
+        // A folder Windows-1252 cannot name is asked about first; kept, the file stays as it was.
+        const std::string before = FileBytesOf(s.path("Userf.txt"));
+        set.pathProject = "/daten/\u0141\u00f3d\u017a/";
+        s.platform.answers = {Answer::No};
+        const std::size_t asked = s.platform.asked.size();
+        again.save();
+        QCOMPARE(s.platform.asked.size(), asked + 1);
+        QVERIFY(s.platform.asked.back().text.find("Chemin d'accès QEM") != std::string::npos);
+        QCOMPARE(FileBytesOf(s.path("Userf.txt")), before);
     }
 
     void objectTextsFillDefaultsAndDetectChanges() {
