@@ -1,7 +1,7 @@
 # Small helpers so that adding a library or a test suite is one line.
 
 # qem_add_logic_library(NAME DEPENDS dep...): a Qt-free static library from every
-# .cpp in the calling folder that is not a widget source (see QEM_WIDGET_SOURCES).
+# .cpp in the calling folder that is not a widget source (see qem_subsystem_sources).
 function(qem_add_logic_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -35,14 +35,16 @@ endfunction()
 # Each subsystem folder holds its logic and, beside it, its screens. A file whose
 # name ends in Screen, Window, Viewer, Dialog or Widget (.cpp) is a Qt widget, and
 # one ending in Screens makes screens (the application's table of them); both go
-# into qem_gui; everything else is logic and stays Qt-free.
-function(qem_subsystem_sources out_logic out_widgets)
+# into qem_gui, as do the Qt-side files the folder names in `qt_side` (file
+# names, e.g. HelpDesk.cpp); everything else is logic and stays Qt-free.
+function(qem_subsystem_sources out_logic out_widgets qt_side)
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(logic "")
   set(widgets "")
   foreach(f IN LISTS all)
     get_filename_component(stem ${f} NAME_WE)
-    if(stem MATCHES "(Screen|Screens|Window|Viewer|Dialog|Widget)$")
+    get_filename_component(name ${f} NAME)
+    if(stem MATCHES "(Screen|Screens|Window|Viewer|Dialog|Widget)$" OR name IN_LIST qt_side)
       list(APPEND widgets ${f})
     else()
       list(APPEND logic ${f})
@@ -52,10 +54,16 @@ function(qem_subsystem_sources out_logic out_widgets)
   set(${out_widgets} ${widgets} PARENT_SCOPE)
 endfunction()
 
-# Adds a subsystem folder: its logic becomes library NAME, its widgets join qem_gui.
+# qem_add_subsystem(NAME [QT_SIDE file.cpp...] DEPENDS dep...): the folder's logic
+# becomes library NAME, its widgets and QT_SIDE files join qem_gui.
 function(qem_add_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  qem_subsystem_sources(logic widgets)
+  cmake_parse_arguments(ARG "" "" "QT_SIDE;DEPENDS" ${ARGN})
+  foreach(f IN LISTS ARG_QT_SIDE)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+      message(FATAL_ERROR "${name}: QT_SIDE names ${f}, which is not in ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+  endforeach()
+  qem_subsystem_sources(logic widgets "${ARG_QT_SIDE}")
   if(logic)
     qem_add_logic_library(${name} SOURCES ${logic} DEPENDS ${ARG_DEPENDS})
   else()

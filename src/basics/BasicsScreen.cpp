@@ -31,8 +31,16 @@ namespace {
 // Wal,tl, RBal, Ru,al, Fal, qal (the headers fit over them).
 constexpr std::array<int, kZoneColumns> kZoneColumnChars{5, 10, 7, 7, 8, 11, 11, 12, 10, 12};
 constexpr int kBasicsFieldChars = 10;
+constexpr int kZoneCellMargin = 8;  // a line edit's frame and text margins
 
 int ColumnOfZoneField(ZoneField f) { return 1 + static_cast<int>(f); }
+
+// On the edit line the zone's fields stand in place of the cells.
+bool HoldsZoneEditField(int row, int col) { return row == kZoneEditRow && col >= 1 && col <= kZoneFieldCount; }
+
+int ZoneCellWidth(const QFontMetrics& fm, int col) {
+    return fm.horizontalAdvance('0') * kZoneColumnChars[col] + kZoneCellMargin;
+}
 
 // Focus that comes and goes with the window (another window activated, a
 // menu popping up) is not the user entering or leaving a field.
@@ -203,38 +211,51 @@ void BasicsScreen::buildBasics(QGridLayout* grid) {
     });
 }
 
+// The zone table is built in its tab order: the rows, the edit line's fields,
+// its row buttons, then the move buttons beside the rows.
 void BasicsScreen::buildZoneTable(QGridLayout* grid) {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const QFontMetrics fm(fixed);
-    const int margin = 8;  // a line edit's frame and text margins
-    auto cellWidth = [&](int col) { return fm.horizontalAdvance('0') * kZoneColumnChars[col] + margin; };
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    addZoneHeaderRow(grid, fixed);
+    for (int r = 0; r < kVisibleZoneRows; ++r) addZoneRow(grid, r, fixed);
+    addZoneEditFields(grid, fixed);
+    addZoneRowButtons(grid);
+    addZoneMoveButtons(grid);
+    grid->setColumnStretch(kZoneColumns + 2, 1);
+}
 
+void BasicsScreen::addZoneHeaderRow(QGridLayout* grid, const QFont& fixed) {
     int col = 0;
     for (const ZoneHeader& h : kZoneHeaders) {
         auto* l = new QLabel(ToQ(h.text), this);
         l->setFont(fixed);
-        l->setIndent(margin / 2);
+        l->setIndent(kZoneCellMargin / 2);
         grid->addWidget(l, 0, col, 1, h.span);
         col += h.span;
     }
-    for (int r = 0; r < kVisibleZoneRows; ++r) {
-        for (int c = 0; c < kZoneColumns; ++c) {
-            const bool editField = r == kZoneEditRow && c >= 1 && c <= kZoneFieldCount;
-            if (editField) continue;
-            auto* l = new QLabel(this);
-            l->setFont(fixed);
-            l->setTextFormat(Qt::PlainText);
-            l->setIndent(margin / 2);
-            l->setFixedWidth(cellWidth(c));
-            zoneCells_[r][c] = l;
-            grid->addWidget(l, 1 + r, c);
-        }
+}
+
+// Visible row r (0..13) below the header; on the edit line only the number and qal.
+void BasicsScreen::addZoneRow(QGridLayout* grid, int r, const QFont& fixed) {
+    const QFontMetrics fm(fixed);
+    for (int c = 0; c < kZoneColumns; ++c) {
+        if (HoldsZoneEditField(r, c)) continue;
+        auto* l = new QLabel(this);
+        l->setFont(fixed);
+        l->setTextFormat(Qt::PlainText);
+        l->setIndent(kZoneCellMargin / 2);
+        l->setFixedWidth(ZoneCellWidth(fm, c));
+        zoneCells_[r][c] = l;
+        grid->addWidget(l, 1 + r, c);
     }
+}
+
+void BasicsScreen::addZoneEditFields(QGridLayout* grid, const QFont& fixed) {
+    const QFontMetrics fm(fixed);
     for (int i = 0; i < kZoneFieldCount; ++i) {
         const auto f = static_cast<ZoneField>(i);
         auto* edit = new QLineEdit(this);
         edit->setFont(fixed);
-        edit->setFixedWidth(cellWidth(ColumnOfZoneField(f)));
+        edit->setFixedWidth(ZoneCellWidth(fm, ColumnOfZoneField(f)));
         if (f == ZoneField::Zon) edit->setMaxLength(7);
         if (f == ZoneField::Dis) edit->setMaxLength(6);
         // A click into a zone field other than Fal sets the mouse mark before the
@@ -245,7 +266,10 @@ void BasicsScreen::buildZoneTable(QGridLayout* grid) {
         zoneOf_[edit] = f;
         grid->addWidget(edit, 1 + kZoneEditRow, ColumnOfZoneField(f));
     }
+}
 
+// Insert and delete, at the end of the edit line.
+void BasicsScreen::addZoneRowButtons(QGridLayout* grid) {
     auto* rowButtons = new QHBoxLayout;
     insertRow_ = new QPushButton(">", this);
     deleteRow_ = new QPushButton("x", this);
@@ -263,7 +287,10 @@ void BasicsScreen::buildZoneTable(QGridLayout* grid) {
         DeleteZoneRow(ws_.project, edit_.c);
         zoneRowsChanged(true);
     });
+}
 
+// The column of move buttons, centred beside the visible rows.
+void BasicsScreen::addZoneMoveButtons(QGridLayout* grid) {
     auto* moveColumn = new QVBoxLayout;
     moveColumn->setSpacing(2);
     moveColumn->addStretch(1);
@@ -283,7 +310,6 @@ void BasicsScreen::buildZoneTable(QGridLayout* grid) {
     }
     moveColumn->addStretch(1);
     grid->addLayout(moveColumn, 1, kZoneColumns + 1, kVisibleZoneRows, 1);
-    grid->setColumnStretch(kZoneColumns + 2, 1);
 }
 
 Language BasicsScreen::lang() const { return LanguageFromSetting(ws_.settings.language); }
@@ -295,8 +321,7 @@ QString BasicsScreen::helpLine() const { return help_->text(); }
 QStringList BasicsScreen::zoneRowCells(int row) const {
     QStringList cells;
     for (int c = 0; c < kZoneColumns; ++c) {
-        const bool editField = row == kZoneEditRow && c >= 1 && c <= kZoneFieldCount;
-        cells << (editField ? zoneFields_[c - 1]->text() : zoneCells_[row][c]->text());
+        cells << (HoldsZoneEditField(row, c) ? zoneFields_[c - 1]->text() : zoneCells_[row][c]->text());
     }
     return cells;
 }
@@ -340,7 +365,7 @@ void BasicsScreen::showZoneRows() {
         const std::array<const std::string*, kZoneColumns> cells{&t.number, &t.Zon,    &t.R1,    &t.R2,  &t.Dis,
                                                                  &t.Wal_tl, &t.RBal, &t.Ru_al, &t.Fal, &t.qal};
         for (int c = 0; c < kZoneColumns; ++c) {
-            if (r == kZoneEditRow && c >= 1 && c <= kZoneFieldCount)
+            if (HoldsZoneEditField(r, c))
                 zoneFields_[c - 1]->setText(ToQ(*cells[c]));
             else
                 zoneCells_[r][c]->setText(ToQ(*cells[c]));

@@ -63,6 +63,11 @@ private:
     Language lang() const;
     void buildBasics(QGridLayout* grid);
     void buildZoneTable(QGridLayout* grid);
+    void addZoneHeaderRow(QGridLayout* grid, const QFont& fixed);
+    void addZoneRow(QGridLayout* grid, int r, const QFont& fixed);
+    void addZoneEditFields(QGridLayout* grid, const QFont& fixed);
+    void addZoneRowButtons(QGridLayout* grid);
+    void addZoneMoveButtons(QGridLayout* grid);
 
     void becameActive();
     void applyLanguage();

@@ -122,6 +122,7 @@ private:
     // split from: the room calculation is the hot path of every recalculation.
     void calculate();
     void inputChecks();
+    [[gnu::always_inline]] inline void netDemand();
     bool pass(int n);
     void group(int g, int n);
     [[gnu::always_inline]] inline float groupTemperatures(CircuitGroup& G);
@@ -208,6 +209,27 @@ void RoomCalc<Traced>::calculate() {
         }
     }
 
+    netDemand();
+    step("resistance");
+    Rup_ = Rup(b_, rm_.RB);
+    value(TraceName::Rup, Rup_);
+
+    for (int n = 1;; ++n) {
+        const bool exchanged = pass(n);
+        if (!exchanged || n >= kMaxPasses) break;
+        passNotes_.clear();  // notes of a pass followed by another one are not reported
+    }
+    flushPassNotes();
+
+    hydraulics();
+    judge();
+}
+
+// What the floor and the radiators must supply: the heat load less the ceiling
+// gain from the heating above, the transit line's output and, where an inner
+// zone heats the floor, the standard heat flow through the floor area (Qar).
+template <bool Traced>
+void RoomCalc<Traced>::netDemand() {
     if (b_.Di != 0) {
         step("transitLine");
         PofbTerms t;
@@ -241,19 +263,6 @@ void RoomCalc<Traced>::calculate() {
             value(TraceName::Qnet, rm_.Qnet);
         }
     }
-    step("resistance");
-    Rup_ = Rup(b_, rm_.RB);
-    value(TraceName::Rup, Rup_);
-
-    for (int n = 1;; ++n) {
-        const bool exchanged = pass(n);
-        if (!exchanged || n >= kMaxPasses) break;
-        passNotes_.clear();  // notes of a pass followed by another one are not reported
-    }
-    flushPassNotes();
-
-    hydraulics();
-    judge();
 }
 
 template <bool Traced>

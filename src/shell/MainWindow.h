@@ -19,7 +19,7 @@
 #include "core/Project.h"
 #include "core/Shell.h"
 #include "platform/Platform.h"
-#include "texts/HelpViewer.h"
+#include "texts/HelpDesk.h"
 
 class QAction;
 class QDragEnterEvent;

@@ -19,7 +19,6 @@
 #include "platform/QtText.h"
 #include "platform/ReportPainter.h"
 #include "platform/ScreenFrame.h"
-#include "texts/PictureViewer.h"
 
 namespace qem {
 
@@ -28,15 +27,6 @@ namespace {
 constexpr const char* kHelpPlace = "helpViewer";
 
 Language Lang(const UserSettings& s) { return LanguageFromSetting(s.language); }
-
-// A closed viewer lingers until the event loop deletes it; forget it at once
-// so the next request opens a fresh one.
-template <class W>
-void CloseViewer(QPointer<W>& w) {
-    if (!w) return;
-    w->close();
-    w = nullptr;
-}
 
 }  // namespace
 
@@ -143,54 +133,6 @@ void HelpViewer::closeEvent(QCloseEvent* e) {
     session_.places[kHelpPlace] = {pos().x(), pos().y(), width(), height()};
     session_.helpFontSize = fontSize_;
     QWidget::closeEvent(e);
-}
-
-// ---- HelpDesk ----------------------------------------------------------------
-
-HelpDesk::HelpDesk(Platform& platform, Workspace& ws) : platform_(platform), ws_(ws) {
-    ws_.session.help = [this](HelpTopic topic) { showTopic(topic); };
-}
-
-HelpDesk::~HelpDesk() {
-    ws_.session.help = nullptr;
-    closeAll();
-}
-
-void HelpDesk::showTopic(HelpTopic topic) {
-    const std::string path = JoinPath(platform_.helpFolder(), HelpFileName(topic, Lang(ws_.settings)));
-    if (help_ && help_->path() != path) CloseViewer(help_);
-    current_ = path;
-    if (!help_) help_ = new HelpViewer(platform_, ws_.settings, ws_.session, path);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
-}
-
-void HelpDesk::showFile(const std::string& path) {
-    const bool picture = EndsWithNoCase(path, "BMP");
-    if (path != current_) {
-        if (EndsWithNoCase(path, "HLP")) CloseViewer(help_);
-        if (picture) CloseViewer(picture_);
-    }
-    current_ = path;
-    if (picture) {
-        if (!picture_) picture_ = new PictureViewer(platform_, ws_.settings, ws_.session, path);
-        picture_->show();
-        picture_->raise();
-    } else {
-        if (help_ && help_->path() != path) CloseViewer(help_);
-        if (!help_) help_ = new HelpViewer(platform_, ws_.settings, ws_.session, path);
-        help_->show();
-        help_->raise();
-    }
-}
-
-HelpViewer* HelpDesk::helpViewer() const { return help_; }
-PictureViewer* HelpDesk::pictureViewer() const { return picture_; }
-
-void HelpDesk::closeAll() {
-    CloseViewer(help_);
-    CloseViewer(picture_);
 }
 
 }  // namespace qem

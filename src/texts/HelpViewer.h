@@ -1,10 +1,7 @@
 #pragma once
-// The help viewer (one text file) and HelpDesk, the application's keeper of
-// the "current help file" that F1 on every screen (through the session's help
-// hook) and the manual menu use. Sizes, positions and the zoom are remembered
-// in the session, for the run only.
+// The help viewer: one help text file, with zoom and printing. Its size,
+// position and zoom are remembered in the session, for the run only.
 
-#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -16,8 +13,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace qem {
-
-class PictureViewer;
 
 class HelpViewer : public QWidget {
     Q_OBJECT
@@ -48,33 +43,6 @@ private:
     QPlainTextEdit* view_ = nullptr;
     QPushButton* zoom_ = nullptr;
     QPushButton* print_ = nullptr;
-};
-
-// Opens help texts and pictures; one of each viewer at a time. While it lives
-// it is the workspace session's help hook.
-class HelpDesk {
-public:
-    HelpDesk(Platform& platform, Workspace& ws);
-    ~HelpDesk();
-    HelpDesk(const HelpDesk&) = delete;
-    HelpDesk& operator=(const HelpDesk&) = delete;
-
-    // F1 on a screen: the topic's file in the help folder, in the current language.
-    void showTopic(HelpTopic topic);
-    // The manual menu: the chosen file, a ".bmp" in the picture viewer.
-    void showFile(const std::string& path);
-
-    const std::string& currentFile() const { return current_; }
-    HelpViewer* helpViewer() const;
-    PictureViewer* pictureViewer() const;
-    void closeAll();
-
-private:
-    Platform& platform_;
-    Workspace& ws_;
-    std::string current_;
-    QPointer<HelpViewer> help_;
-    QPointer<PictureViewer> picture_;
 };
 
 }  // namespace qem

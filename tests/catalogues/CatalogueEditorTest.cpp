@@ -21,7 +21,7 @@
 #include "core/FileIO.h"
 #include "gui/ScriptedPlatform.h"
 #include "platform/QtText.h"
-#include "texts/HelpViewer.h"
+#include "texts/HelpDesk.h"
 
 using namespace qem;
 using qem::test::ScriptedPlatform;
