@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "building/BuildingSummary.h"
 #include "diagrams/DiagramChartWidget.h"
