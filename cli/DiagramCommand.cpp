@@ -1,11 +1,14 @@
 // qem-cli diagram PROJECT.dq --room R | --building [--lang de|fr] -o OUT.svg|.png|.pdf:
 // prepares the project as calc does, then writes the room's characteristic
-// diagram or the building diagram in the format OUT's extension names.
+// diagram or the building diagram in the format OUT's extension names. A PDF
+// takes its author from the settings report reads (the program folder's
+// settings file, else none).
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "CommandSettings.h"
 #include "Commands.h"
 #include "Options.h"
 #include "PrepareProject.h"
@@ -16,7 +19,6 @@
 #include "diagrams/CharacteristicDiagram.h"
 #include "diagrams/DiagramChartWidget.h"
 #include "diagrams/DiagramTexts.h"
-#include "platform/QtText.h"
 #endif
 
 namespace qem::cli {
@@ -66,6 +68,7 @@ int RunDiagram(const Args& args) {
     if (!format) return UsageError("diagram", "OUT must end in .svg, .png or .pdf", kDiagramUsage);
 
     auto ws = std::make_unique<Workspace>();
+    if (!LoadCommandSettings("", ws->settings)) return kFileError;
     const PreparedProject prepared = PrepareProject(*ws, request);
     if (!prepared.readFailure.ok) {
         std::fprintf(stderr, "%s\n", prepared.readFailure.message.c_str());
@@ -83,8 +86,8 @@ int RunDiagram(const Args& args) {
         chart.reset(RoomDiagramChart(BuildRoomDiagram(p, R), p.room[R], lang));
     else
         chart.reset(BuildingDiagramChart(BuildBuildingDiagram(p, prepared.outcomes, lang), lang));
-    const std::string bytes =
-        ChartFileBytes(chart.get(), *format, QSize(kWidth, kHeight), ToQ(DesignViewCaption(view, p, R, lang)));
+    const std::string bytes = ChartFileBytes(chart.get(), *format, QSize(kWidth, kHeight),
+                                             ChartDocumentInfo(DesignViewCaption(view, p, R, lang), ws->settings, lang));
     const FileOutcome written = SaveFileBytes(out, bytes);
     if (!written.ok) {
         std::fprintf(stderr, "%s\n", written.message.c_str());

@@ -3,15 +3,13 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
+#include "CommandSettings.h"
 #include "Commands.h"
-#include "HandOver.h"
 #include "Options.h"
 #include "PrepareProject.h"
 #include "core/Format.h"
@@ -19,12 +17,9 @@
 #include "engine/Presetting.h"
 #include "files/SaveBytes.h"
 #include "files/SettingsFields.h"
-#include "files/SettingsFile.h"
 #include "reports/PrintPanel.h"
 #include "reports/Reports.h"
 #ifdef QEM_WITH_QT
-
-#include "platform/ProgramFolders.h"
 #include "platform/QtText.h"
 #include "platform/ReportPainter.h"
 #endif
@@ -120,36 +115,6 @@ std::optional<int> ParseReportOptions(const Args& args, ReportOptions& o) {
     return std::nullopt;
 }
 
-// The program folder as the desktop program finds it (an installed program
-// keeps its settings in the user's data folder); without Qt, the folder of the
-// qem-cli that was called.
-std::string ProgramFolder() {
-#ifdef QEM_WITH_QT
-    return LocateProgramFolders(CallerFolder()).program;
-#else
-    return CallerFolder();
-#endif
-}
-
-// --settings, else the settings file of the program folder, else the built-in defaults.
-bool LoadSettings(const ReportOptions& o, UserSettings& s) {
-    std::string path = o.settingsPath;
-    if (path.empty()) {
-        const std::string folder = ProgramFolder();
-        std::error_code ec;
-        if (!folder.empty() && std::filesystem::is_regular_file(JoinPath(folder, kSettingsName), ec))
-            path = JoinPath(folder, kSettingsName);
-    }
-    s = DefaultUserSettings();
-    if (path.empty()) return true;
-    const FileOutcome read = ReadSettingsFile(s, path);
-    if (!read.ok) {
-        std::fprintf(stderr, "%s\n", read.message.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int RunReport(const Args& args) {
@@ -163,7 +128,7 @@ int RunReport(const Args& args) {
 #endif
 
     auto ws = std::make_unique<Workspace>();
-    if (!LoadSettings(o, ws->settings)) return kFileError;
+    if (!LoadCommandSettings(o.settingsPath, ws->settings)) return kFileError;
     Project& p = ws->project;
     const PreparedProject prepared = PrepareProject(*ws, o.prepare);
     if (!prepared.readFailure.ok) {

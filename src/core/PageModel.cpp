@@ -25,6 +25,10 @@ std::string DocumentAuthor(const UserSettings& s) {
     return Trim(s.authorText[kAuthorLine]);
 }
 
+std::string DocumentSubject(Language lang) {
+    return std::string(Tr(lang, "Fussbodenheizung und Heizkörperheizung", "Chauffage par le sol et corps de chauffe"));
+}
+
 PageSetup PageSetupFromSettings(const UserSettings& s) {
     PageSetup p;
     p.normal = FontSpec{s.fontName[0], s.fontSize[0], IsSet(s.fontBold[0])};

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Language.h"
 #include "core/Project.h"
 
 namespace qem::report {
@@ -88,6 +89,8 @@ struct DocumentInfo {
 // The author of every document the program writes: the settings' author
 // line ("Verfasser").
 std::string DocumentAuthor(const UserSettings& s);
+// The subject of every document the program writes: what it designs.
+std::string DocumentSubject(Language lang);
 
 struct PrintJob {
     PageSetup setup;

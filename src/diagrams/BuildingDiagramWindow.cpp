@@ -24,14 +24,16 @@ BuildingDiagramWindow::BuildingDiagramWindow(Workspace& ws, Platform& platform, 
     heading_->setWordWrap(true);
     flagged_ = new QListWidget(this);
     flagged_->setMinimumWidth(260);
-    export_ = new QPushButton(this);
-    print_ = new QPushButton(this);
+    buttons_ = chart_->addButtons(this, ws_, platform_, [this](Language l) {
+        return ChartNames{DesignViewCaption(DesignView::BuildingDiagram, ws_.project, 0, l),
+                          "Gebaeude-" + ws_.project.name + ".png"};
+    });
     help_ = new QLabel(this);
     grid->addWidget(chart_, 0, 0, 2, 3);
     grid->addWidget(heading_, 0, 3);
     grid->addWidget(flagged_, 1, 3);
-    grid->addWidget(export_, 2, 0);
-    grid->addWidget(print_, 2, 1);
+    grid->addWidget(buttons_.exportButton, 2, 0);
+    grid->addWidget(buttons_.printButton, 2, 1);
     grid->addWidget(help_, 3, 0, 1, 4);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
@@ -41,12 +43,6 @@ BuildingDiagramWindow::BuildingDiagramWindow(Workspace& ws, Platform& platform, 
         if (row >= 0 && row < static_cast<int>(diagram_.flagged.size()))
             ws_.session.open(ScreenId::RoomEditor, diagram_.flagged[row].R);
     });
-    connect(export_, &QPushButton::clicked, this, [this] {
-        chart_->exportChart(platform_, language(),
-                            DesignViewCaption(DesignView::BuildingDiagram, ws_.project, 0, language()),
-                            "Gebaeude-" + ws_.project.name + ".png");
-    });
-    connect(print_, &QPushButton::clicked, this, [this] { chart_->printChart(platform_); });
 
     resize(TwipsToPixels(17400), TwipsToPixels(10200));
     ScreenFrame::attach(this, ws_.session, "buildingDiagram",
@@ -76,8 +72,7 @@ void BuildingDiagramWindow::applyLanguage() {
     const Language l = language();
     setWindowTitle(ToQ(DesignViewCaption(DesignView::BuildingDiagram, ws_.project, 0, l)));
     heading_->setText(ToQ(FlaggedHeading(l)));
-    export_->setText(ToQ(ExportButtonText(l)));
-    print_->setText(ToQ(PrintButtonText(l)));
+    buttons_.applyLanguage(l);
     help_->setText(ToQ(HelpLineText(l)));
 }
 

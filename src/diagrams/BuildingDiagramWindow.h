@@ -12,15 +12,13 @@
 #include "core/Language.h"
 #include "core/Project.h"
 #include "diagrams/CharacteristicDiagram.h"
+#include "diagrams/DiagramChartWidget.h"
 #include "platform/Platform.h"
 
 class QLabel;
 class QListWidget;
-class QPushButton;
 
 namespace qem {
-
-class DiagramChartWidget;
 
 class BuildingDiagramWindow : public QWidget {
     Q_OBJECT
@@ -44,8 +42,7 @@ private:
     DiagramChartWidget* chart_ = nullptr;
     QLabel* heading_ = nullptr;
     QListWidget* flagged_ = nullptr;
-    QPushButton* export_ = nullptr;
-    QPushButton* print_ = nullptr;
+    ChartButtons buttons_;
     QLabel* help_ = nullptr;
 };
 

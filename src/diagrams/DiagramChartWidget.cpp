@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QToolTip>
@@ -21,6 +22,7 @@
 
 #include "diagrams/DiagramTexts.h"
 #include "files/SaveBytes.h"
+#include "platform/PdfDocument.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
 
@@ -166,7 +168,9 @@ QChart* BuildingDiagramChart(const BuildingDiagram& d, Language lang) {
             if (o.DisNo == DisNo) s->append(o.at.dT, o.at.q);
         Attach(s, chart, x, y);
     }
-    QScatterSeries* beyond = Points(ToQ(BeyondLimitLegend(lang)), Qt::transparent, QScatterSeries::MarkerShapeCircle, 17);
+    QScatterSeries* beyond = Points(ToQ(BeyondLimitLegend(lang)), kLimitColour, QScatterSeries::MarkerShapeCircle, 17);
+    // A ring without fill rather than a transparent one: PDF/A knows no transparency and would fill it.
+    beyond->setBrush(Qt::NoBrush);
     beyond->setBorderColor(kLimitColour);
     QPen ring(kLimitColour);
     ring.setWidthF(2.5);
@@ -225,7 +229,7 @@ QChart* HydraulicChart(const DistributorHydraulics& h, Language lang) {
     return chart;
 }
 
-std::string ChartFileBytes(QChart* chart, ChartFormat format, QSize size, const QString& title) {
+std::string ChartFileBytes(QChart* chart, ChartFormat format, QSize size, const report::DocumentInfo& info) {
     EnsureChartApplication();
     QGraphicsScene own;
     const bool loose = chart->scene() == nullptr;
@@ -252,17 +256,15 @@ std::string ChartFileBytes(QChart* chart, ChartFormat format, QSize size, const 
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(title);
+        svg.setTitle(ToQ(info.title));
         QPainter painter(&svg);
         Render(chart, painter, target);
         break;
     }
     case ChartFormat::Pdf: {
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
+        report::SetUpPdfDocument(pdf, info);
         pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("qem"));
         QPainter painter(&pdf);
         Render(chart, painter, QRectF(painter.viewport()));
         break;
@@ -270,6 +272,7 @@ std::string ChartFileBytes(QChart* chart, ChartFormat format, QSize size, const 
     }
     if (loose) own.removeItem(chart);
     const QByteArray& bytes = buffer.data();
+    if (format == ChartFormat::Pdf) return report::FinishedPdfDocument(bytes, info);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -367,7 +370,7 @@ void DiagramChartWidget::showHydraulics(const DistributorHydraulics& h, Language
     }
 }
 
-void DiagramChartWidget::exportChart(Platform& platform, Language lang, const std::string& caption,
+void DiagramChartWidget::exportChart(Platform& platform, Language lang, const report::DocumentInfo& info,
                                      const std::string& name) {
     FileDialogRequest request;
     request.title = std::string(ExportButtonText(lang));
@@ -379,7 +382,7 @@ void DiagramChartWidget::exportChart(Platform& platform, Language lang, const st
     std::optional<std::string> path = platform.saveFile(request);
     if (!path) return;
     const ChartFormat format = ChartFormatOf(*path).value_or(ChartFormat::Png);
-    const std::string bytes = ChartFileBytes(chart(), format, chart()->size().toSize(), ToQ(caption));
+    const std::string bytes = ChartFileBytes(chart(), format, chart()->size().toSize(), info);
     const FileOutcome written = SaveFileBytes(*path, bytes);
     if (!written.ok) platform.message(written.message, "", Icon::Critical);
 }
@@ -387,6 +390,23 @@ void DiagramChartWidget::exportChart(Platform& platform, Language lang, const st
 void DiagramChartWidget::printChart(Platform& platform) {
     QPrinter printer;
     if (platform.choosePrinter(printer)) PrintChart(chart(), printer);
+}
+
+ChartButtons DiagramChartWidget::addButtons(QWidget* window, Workspace& ws, Platform& platform,
+                                            std::function<ChartNames(Language)> names) {
+    ChartButtons b{new QPushButton(window), new QPushButton(window)};
+    connect(b.exportButton, &QPushButton::clicked, this, [this, &ws, &platform, names = std::move(names)] {
+        const Language lang = LanguageFromSetting(ws.settings.language);
+        const ChartNames n = names(lang);
+        exportChart(platform, lang, ChartDocumentInfo(n.caption, ws.settings, lang), n.fileName);
+    });
+    connect(b.printButton, &QPushButton::clicked, this, [this, &platform] { printChart(platform); });
+    return b;
+}
+
+void ChartButtons::applyLanguage(Language lang) const {
+    exportButton->setText(ToQ(ExportButtonText(lang)));
+    printButton->setText(ToQ(PrintButtonText(lang)));
 }
 
 }  // namespace qem

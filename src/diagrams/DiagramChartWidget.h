@@ -7,15 +7,18 @@
 
 #include <QChartView>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/Language.h"
+#include "core/PageModel.h"
 #include "core/Project.h"
 #include "diagrams/CharacteristicDiagram.h"
 #include "diagrams/HydraulicView.h"
 
 class QPrinter;
+class QPushButton;
 
 namespace qem {
 
@@ -37,11 +40,26 @@ QChart* HydraulicChart(const DistributorHydraulics& h, Language lang);
 void EnsureChartApplication();
 
 // The chart drawn at `size` (pixels; a PDF page takes it landscape) as the
-// bytes of a file of `format`.
-std::string ChartFileBytes(QChart* chart, ChartFormat format, QSize size, const QString& title);
+// bytes of a file of `format`, naming itself by `info` (an SVG by its title).
+std::string ChartFileBytes(QChart* chart, ChartFormat format, QSize size, const report::DocumentInfo& info);
 
 // Draws the chart on the printer's page; false when the printer refused the job.
 bool PrintChart(QChart* chart, QPrinter& printer);
+
+// What a design window's export is called when it runs: the window caption
+// (the document's title) and the file name offered.
+struct ChartNames {
+    std::string caption;
+    std::string fileName;
+};
+
+// The export and print buttons of a design window; the window places them.
+struct ChartButtons {
+    QPushButton* exportButton = nullptr;
+    QPushButton* printButton = nullptr;
+
+    void applyLanguage(Language lang) const;
+};
 
 class DiagramChartWidget : public QChartView {
     Q_OBJECT
@@ -54,9 +72,16 @@ public:
 
     // Asks for a file (PNG, SVG or PDF by its extension) and writes the chart
     // there as every save is written; `name` is the file name offered.
-    void exportChart(Platform& platform, Language lang, const std::string& caption, const std::string& name);
+    void exportChart(Platform& platform, Language lang, const report::DocumentInfo& info, const std::string& name);
     // Asks for a printer and prints the chart on one landscape page.
     void printChart(Platform& platform);
+
+    // The export and print buttons of the window showing this chart, children
+    // of `window` in this order, wired to exportChart and printChart in the
+    // language and with the author of ws's settings; `names` is asked at each
+    // export.
+    ChartButtons addButtons(QWidget* window, Workspace& ws, Platform& platform,
+                            std::function<ChartNames(Language)> names);
 
     // The hover text last shown (tests read it without a pointer).
     QString hoverText() const { return hover_; }

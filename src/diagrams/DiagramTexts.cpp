@@ -14,6 +14,10 @@ std::string OneDecimal(double v) { return NumberTextDouble(Floor(v * 10 + 0.5) /
 
 }  // namespace
 
+report::DocumentInfo ChartDocumentInfo(const std::string& caption, const UserSettings& s, Language lang) {
+    return {.title = caption, .author = report::DocumentAuthor(s), .subject = report::DocumentSubject(lang)};
+}
+
 std::string DesignViewName(DesignView v, Language lang) {
     switch (v) {
     case DesignView::RoomDiagram: return S(Tr(lang, "Kennlinien", "Courbes caractéristiques"));

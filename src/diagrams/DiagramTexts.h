@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Language.h"
+#include "core/PageModel.h"
 #include "core/Project.h"
 #include "diagrams/CharacteristicDiagram.h"
 #include "diagrams/HydraulicView.h"
@@ -16,6 +17,9 @@ enum class DesignView { RoomDiagram, BuildingDiagram, SpacingAssistant, Hydrauli
 
 // The window caption: versionLine, the view's name, and the room or project.
 std::string DesignViewCaption(DesignView v, const Project& p, int R, Language lang);
+// What an exported chart says about itself: the window caption as title,
+// the settings' author, the program's subject.
+report::DocumentInfo ChartDocumentInfo(const std::string& caption, const UserSettings& s, Language lang);
 // The view's own name ("Kennlinien" / "Courbes caractéristiques" ...).
 std::string DesignViewName(DesignView v, Language lang);
 

@@ -33,15 +33,17 @@ HydraulicWindow::HydraulicWindow(Workspace& ws, Platform& platform, QWidget* par
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(chart_);
-    export_ = new QPushButton(this);
-    print_ = new QPushButton(this);
+    buttons_ = chart_->addButtons(this, ws_, platform_, [this](Language l) {
+        return ChartNames{DesignViewCaption(DesignView::Hydraulics, ws_.project, 0, l),
+                          "Hydraulik-" + ws_.project.name + ".png"};
+    });
     help_ = new QLabel(this);
     grid->addWidget(choiceLabel_, 0, 0);
     grid->addWidget(choice_, 0, 1);
     grid->addWidget(scroll_, 1, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(export_);
-    buttons->addWidget(print_);
+    buttons->addWidget(buttons_.exportButton);
+    buttons->addWidget(buttons_.printButton);
     buttons->addStretch();
     grid->addLayout(buttons, 2, 0, 1, 4);
     grid->addWidget(help_, 3, 0, 1, 4);
@@ -49,11 +51,6 @@ HydraulicWindow::HydraulicWindow(Workspace& ws, Platform& platform, QWidget* par
     grid->setRowStretch(1, 1);
     connect(choice_, &QComboBox::currentIndexChanged, this, [this](int i) { showDistributor(i); });
     connect(chart_, &DiagramChartWidget::roomChosen, this, [this](int R) { ws_.session.open(ScreenId::RoomEditor, R); });
-    connect(export_, &QPushButton::clicked, this, [this] {
-        chart_->exportChart(platform_, language(), DesignViewCaption(DesignView::Hydraulics, ws_.project, 0, language()),
-                            "Hydraulik-" + ws_.project.name + ".png");
-    });
-    connect(print_, &QPushButton::clicked, this, [this] { chart_->printChart(platform_); });
 
     resize(TwipsToPixels(14400), TwipsToPixels(11400));
     ScreenFrame::attach(this, ws_.session, "hydraulics",
@@ -97,8 +94,7 @@ void HydraulicWindow::applyLanguage() {
     const Language l = language();
     setWindowTitle(ToQ(DesignViewCaption(DesignView::Hydraulics, ws_.project, 0, l)));
     choiceLabel_->setText(ToQ(std::string(Tr(l, "Verteiler", "Distributeur"))));
-    export_->setText(ToQ(ExportButtonText(l)));
-    print_->setText(ToQ(PrintButtonText(l)));
+    buttons_.applyLanguage(l);
     help_->setText(ToQ(HelpLineText(l)));
 }
 

@@ -11,16 +11,14 @@
 #include "core/Language.h"
 #include "core/Project.h"
 #include "diagrams/HydraulicView.h"
+#include "diagrams/DiagramChartWidget.h"
 #include "platform/Platform.h"
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QScrollArea;
 
 namespace qem {
-
-class DiagramChartWidget;
 
 class HydraulicWindow : public QWidget {
     Q_OBJECT
@@ -48,8 +46,7 @@ private:
     QComboBox* choice_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     DiagramChartWidget* chart_ = nullptr;
-    QPushButton* export_ = nullptr;
-    QPushButton* print_ = nullptr;
+    ChartButtons buttons_;
     QLabel* help_ = nullptr;
 };
 

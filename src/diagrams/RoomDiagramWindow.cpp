@@ -22,20 +22,17 @@ RoomDiagramWindow::RoomDiagramWindow(Workspace& ws, Platform& platform, QWidget*
     setAttribute(Qt::WA_DeleteOnClose);
     auto* grid = new QGridLayout(this);
     chart_ = new DiagramChartWidget(this);
-    export_ = new QPushButton(this);
-    print_ = new QPushButton(this);
+    buttons_ = chart_->addButtons(this, ws_, platform_, [this](Language l) {
+        return ChartNames{DesignViewCaption(DesignView::RoomDiagram, ws_.project, room_, l),
+                          FromQ(QString("Kennlinien-R%1.png").arg(room_))};
+    });
     help_ = new QLabel(this);
     grid->addWidget(chart_, 0, 0, 1, 3);
-    grid->addWidget(export_, 1, 0);
-    grid->addWidget(print_, 1, 1);
+    grid->addWidget(buttons_.exportButton, 1, 0);
+    grid->addWidget(buttons_.printButton, 1, 1);
     grid->addWidget(help_, 2, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(0, 1);
-    connect(export_, &QPushButton::clicked, this, [this] {
-        chart_->exportChart(platform_, language(), DesignViewCaption(DesignView::RoomDiagram, ws_.project, room_, language()),
-                            FromQ(QString("Kennlinien-R%1.png").arg(room_)));
-    });
-    connect(print_, &QPushButton::clicked, this, [this] { chart_->printChart(platform_); });
 
     resize(TwipsToPixels(14400), TwipsToPixels(10200));
     ScreenFrame::attach(this, ws_.session, kPlaceKey,
@@ -62,8 +59,7 @@ void RoomDiagramWindow::placeBeside(const QWidget* editor) {
 void RoomDiagramWindow::applyLanguage() {
     const Language l = language();
     setWindowTitle(ToQ(DesignViewCaption(DesignView::RoomDiagram, ws_.project, room_, l)));
-    export_->setText(ToQ(ExportButtonText(l)));
-    print_->setText(ToQ(PrintButtonText(l)));
+    buttons_.applyLanguage(l);
     help_->setText(ToQ(HelpLineText(l)));
 }
 

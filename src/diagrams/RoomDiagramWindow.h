@@ -7,14 +7,13 @@
 
 #include "core/Language.h"
 #include "core/Project.h"
+#include "diagrams/DiagramChartWidget.h"
 #include "platform/Platform.h"
 
 class QLabel;
 class QPushButton;
 
 namespace qem {
-
-class DiagramChartWidget;
 
 class RoomDiagramWindow : public QWidget {
     Q_OBJECT
@@ -27,8 +26,8 @@ public:
 
     int room() const { return room_; }
     DiagramChartWidget* chartView() const { return chart_; }
-    QPushButton* exportButton() const { return export_; }
-    QPushButton* printButton() const { return print_; }
+    QPushButton* exportButton() const { return buttons_.exportButton; }
+    QPushButton* printButton() const { return buttons_.printButton; }
     void applyLanguage();
 
 private:
@@ -38,8 +37,7 @@ private:
     Platform& platform_;
     int room_ = 0;
     DiagramChartWidget* chart_ = nullptr;
-    QPushButton* export_ = nullptr;
-    QPushButton* print_ = nullptr;
+    ChartButtons buttons_;
     QLabel* help_ = nullptr;
 };
 

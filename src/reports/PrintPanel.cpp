@@ -89,7 +89,7 @@ DocumentInfo ReportDocumentInfo(const Project& p, const UserSettings& s, ReportP
     DocumentInfo info;
     info.title = (p.name.empty() ? std::string("QEM") : p.name) + " - " + std::string(report);
     info.author = DocumentAuthor(s);
-    info.subject = Tr(lang, "Fussbodenheizung und Heizkörperheizung", "Chauffage par le sol et corps de chauffe");
+    info.subject = DocumentSubject(lang);
     return info;
 }
 
