@@ -19,6 +19,7 @@
 #include "diagrams/CharacteristicDiagram.h"
 #include "diagrams/DiagramChartWidget.h"
 #include "diagrams/DiagramTexts.h"
+#include "platform/OffscreenApplication.h"
 #endif
 
 namespace qem::cli {
@@ -80,7 +81,7 @@ int RunDiagram(const Args& args) {
 
     const Language lang = prepared.language;
     const DesignView view = R > 0 ? DesignView::RoomDiagram : DesignView::BuildingDiagram;
-    EnsureChartApplication();
+    EnsureOffscreenApplication();
     std::unique_ptr<QChart> chart;
     if (R > 0)
         chart.reset(RoomDiagramChart(BuildRoomDiagram(p, R), p.room[R], lang));

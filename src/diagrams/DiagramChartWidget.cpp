@@ -22,6 +22,7 @@
 
 #include "diagrams/DiagramTexts.h"
 #include "files/SaveBytes.h"
+#include "platform/OffscreenApplication.h"
 #include "platform/PdfDocument.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
@@ -87,16 +88,6 @@ void Render(QChart* chart, QPainter& painter, const QRectF& target) {
 }
 
 }  // namespace
-
-void EnsureChartApplication() {
-    if (QCoreApplication::instance()) return;
-    // Charts are graphics widgets; the batch tool draws them without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qem-cli";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives until the process ends
-}
 
 std::optional<ChartFormat> ChartFormatOf(const std::string& path) {
     const QString p = ToQ(path).toLower();
@@ -230,7 +221,7 @@ QChart* HydraulicChart(const DistributorHydraulics& h, Language lang) {
 }
 
 std::string ChartFileBytes(QChart* chart, ChartFormat format, QSize size, const report::DocumentInfo& info) {
-    EnsureChartApplication();
+    EnsureOffscreenApplication();
     QGraphicsScene own;
     const bool loose = chart->scene() == nullptr;
     if (loose) {

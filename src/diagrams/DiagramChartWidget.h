@@ -35,10 +35,6 @@ QChart* RoomDiagramChart(const RoomDiagram& d, const Room& r, Language lang);
 QChart* BuildingDiagramChart(const BuildingDiagram& d, Language lang);
 QChart* HydraulicChart(const DistributorHydraulics& h, Language lang);
 
-// Charts are graphics widgets: without a running application (the batch tool)
-// this starts one that draws offscreen.
-void EnsureChartApplication();
-
 // The chart drawn at `size` (pixels; a PDF page takes it landscape) as the
 // bytes of a file of `format`, naming itself by `info` (an SVG by its title).
 std::string ChartFileBytes(QChart* chart, ChartFormat format, QSize size, const report::DocumentInfo& info);

@@ -4,28 +4,18 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include "core/FileIO.h"
+#include "platform/OffscreenApplication.h"
 #include "platform/PdfDocument.h"
 
 namespace qem::report {
 namespace {
 
 constexpr const char* kFallbackFamily = "DejaVu Sans Mono";
-
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    // Fonts need a GUI application; the batch tool runs without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qem-cli";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives until the process ends
-}
 
 }  // namespace
 
@@ -65,7 +55,7 @@ void PaintJob(QPainter& painter, QPagedPaintDevice& device, const PrintJob& job)
 }
 
 std::string PdfBytes(const PrintJob& job, const DocumentInfo& info) {
-    EnsureGuiApplication();
+    EnsureOffscreenApplication();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {

@@ -76,7 +76,7 @@ report::DocumentInfo HelpDocumentInfo(const std::string& path, const UserSetting
     report::DocumentInfo info;
     info.title = std::string(Tr(lang, "Hilfe - ", "Aide - ")) + path.substr(slash == std::string::npos ? 0 : slash + 1);
     info.author = report::DocumentAuthor(settings);
-    info.subject = Tr(lang, "Fussbodenheizung und Heizkörperheizung", "Chauffage par le sol et corps de chauffe");
+    info.subject = report::DocumentSubject(lang);
     return info;
 }
 
