@@ -86,6 +86,15 @@ struct Desk {
         s->show();
         return s;
     }
+    // The editor after a change taken with OK (a new name, row 3 emptied): a save to do.
+    CatalogueEditorScreen* editedCatalogue() {
+        CatalogueEditorScreen* s = catalogueEditor();
+        Type(s->nameField(), "Neu");
+        Type(s->field(TypeField::Ra), "3");
+        Type(s->field(TypeField::Qs), "0");
+        s->okButton()->click();
+        return s;
+    }
     void fillA(std::initializer_list<int> rows) {
         for (int ra : rows) ws->project.catalogA.type[ra] = Type("A" + std::to_string(ra), 100.0f + ra);
     }
@@ -322,11 +331,7 @@ private slots:
         QVERIFY(WriteCatalogueFile(old, target).ok);
         const std::string before = FileBytes(target);
 
-        QPointer<CatalogueEditorScreen> s = d.catalogueEditor();
-        Type(s->nameField(), "Neu");
-        Type(s->field(TypeField::Ra), "3");
-        Type(s->field(TypeField::Qs), "0");
-        s->okButton()->click();
+        QPointer<CatalogueEditorScreen> s = d.editedCatalogue();
         QVERIFY(s->saveButton()->isEnabled());
         // The disk fills up halfway through the write.
         files::SetWriteChunkForTesting([](int, const char*, std::size_t size) -> long {
@@ -481,11 +486,7 @@ private slots:
         Desk d;
         d.fillA({1, 2});
         d.ws->project.catalogA.type[2].Typ = "A \u2192 2";
-        QPointer<CatalogueEditorScreen> s = d.catalogueEditor();
-        Type(s->nameField(), "Neu");
-        Type(s->field(TypeField::Ra), "3");
-        Type(s->field(TypeField::Qs), "0");
-        s->okButton()->click();
+        QPointer<CatalogueEditorScreen> s = d.editedCatalogue();
         QVERIFY(s->saveButton()->isEnabled());
         const std::string target = d.path("H-neu.txt");
 
