@@ -2,8 +2,11 @@
 
 #include <QAbstractListModel>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -28,8 +31,11 @@ public:
         shown_ = std::move(shown);
         rooms_ = std::move(rooms);
         formed_.assign(shown_.size(), std::nullopt);
+        itemSize_ = QSize();
         endResetModel();
     }
+    // The size every row reports (none: the delegate measures row 0).
+    void setItemSize(QSize size) { itemSize_ = size; }
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(shown_.size());
     }
@@ -37,6 +43,7 @@ public:
         if (!index.isValid() || index.row() >= rowCount()) return {};
         if (role == Qt::DisplayRole) return line(index.row());
         if (role == FixedListWidget::kRoomRole) return rooms_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::SizeHintRole && itemSize_.isValid()) return itemSize_;
         return {};
     }
     const QString& line(int row) const {
@@ -53,6 +60,7 @@ private:
     std::vector<int> shown_;
     std::vector<int> rooms_;
     mutable std::vector<std::optional<QString>> formed_;
+    QSize itemSize_;
 };
 
 FixedListWidget::FixedListWidget(QWidget* parent) : QListView(parent), model_(new FixedListModel(this)) {
@@ -104,6 +112,20 @@ void FixedListWidget::setLines(const SortableList& list, const std::vector<int>&
     FixedListModel::Former form = list.former;
     if (!form) form = [lines = list.lines](std::size_t i) { return lines[i]; };
     model_->reset(std::move(form), shown, std::move(rooms));
+    // Equal rows take their size from row 0; the widest line must fit, or a
+    // long remark further down would be cut with no way to scroll to it.
+    if (model_->rowCount() > 0) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QSize natural = itemDelegate()->sizeHint(option, model_->index(0));
+        const QFontMetrics metrics(font());
+        const int textWidth = [&] {
+            const auto chars = static_cast<int>(std::min<std::size_t>(list.widestLineChars(), 4096));
+            return metrics.horizontalAdvance(QString(chars, QChar('0')));
+        }();
+        const int padding = natural.width() - metrics.horizontalAdvance(model_->line(0));
+        model_->setItemSize(QSize(std::max(natural.width(), textWidth + padding), natural.height()));
+    }
     scrollToRow(top);
 }
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/Format.h"
+#include "core/Text.h"
 
 namespace qem {
 namespace {
@@ -143,6 +144,13 @@ void SortableList::closeEntry(int firstLine, int item, int sub, const int* rooms
     rooms.insert(rooms.end(), roomsFrom, roomsTo);
     e.roomsEnd = static_cast<int>(rooms.size());
     entries.push_back(e);
+}
+
+std::size_t SortableList::widestLineChars() const {
+    if (former) return widestLine;
+    std::size_t widest = 0;
+    for (const std::string& l : lines) widest = std::max(widest, TextLength(l));
+    return widest;
 }
 
 std::vector<int> ArrangeList(const Project& p, const SortableList& list, const std::vector<ListColumn>& columns,

@@ -71,8 +71,13 @@ struct SortableList {
     std::vector<ListEntry> entries;
     std::vector<int> rooms;
 
+    // Characters of the longest line, for a former's list as its builder measured it.
+    std::size_t widestLine = 0;
+
     std::size_t lineCount() const { return former ? lineRooms.size() : lines.size(); }
     std::string line(std::size_t i) const { return former ? former(i) : lines[i]; }
+    // The characters of the longest line: widestLine, or measured on formed lines.
+    std::size_t widestLineChars() const;
 
     // Appends an entry of the lines added since `firstLine`, standing for `entryRooms`.
     void closeEntry(int firstLine, int item, int sub, std::initializer_list<int> entryRooms);

@@ -371,10 +371,18 @@ SortableList BuildRoomOverview(const Project& p) {
     list.lineRooms.reserve(count);
     list.entries.reserve(count);
     list.rooms.reserve(count);
+    // The remark ends a room's first line, so the room with the longest remark
+    // has the widest line; only that line is formed, to measure it.
+    int widestRoom = 0;
+    std::size_t longestRemark = 0;
     for (int R = 1; R <= kMaxRoom; ++R) {
         if (!p.roomPresent(R)) continue;
         const Room& rm = p.room[R];
         const int groups = GroupsInUse(rm);
+        if (groups > 0) {
+            const std::size_t remark = TextLength(rm.BemR);
+            if (widestRoom == 0 || remark > longestRemark) widestRoom = R, longestRemark = remark;
+        }
         for (int j = 0; j < groups; ++j) {
             const int entryLine = static_cast<int>(list.lineCount());
             made->push_back({static_cast<int16_t>(R), static_cast<int8_t>(j), false});
@@ -386,6 +394,7 @@ SortableList BuildRoomOverview(const Project& p) {
             list.closeEntry(entryLine, R, j, {R});
         }
     }
+    if (widestRoom > 0) list.widestLine = TextLength(FormOverviewLine(p, {static_cast<int16_t>(widestRoom), 0, false}));
     return list;
 }
 

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "building/ListControlsWidget.h"
 #include "building/RoomOverview.h"
 #include "building/RoomOverviewWindow.h"
+#include "core/Text.h"
 #include "engine/Presetting.h"
 #include "engine/RoomCalculation.h"
 #include "exchange/ProjectExport.h"
@@ -459,6 +461,40 @@ private slots:
         const QStringList all = w.lines();
         QCOMPARE(all.size(), kLines / 2);
         QCOMPARE(all.last(), QString("0c"));
+    }
+
+    // A long remark far down the list can be scrolled to in full, though the
+    // rows take their size from the first one.
+    void theWidestLineFitsItsRow() {
+        Fixture f;
+        Ncalc(f.p(), f.lang());
+        int last = 0;
+        for (int R = 1; R <= kMaxRoom; ++R)
+            if (f.p().roomPresent(R)) last = R;
+        QVERIFY(last > 1);
+        f.p().room[last].BemR = std::string(150, 'x') + "\u00c4nde";
+        const SortableList list = BuildRoomOverview(f.p());
+        const std::vector<std::string> lines = RoomOverviewLines(f.p());
+        std::size_t widest = 0;
+        int widestRow = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (TextLength(lines[i]) > widest) widest = TextLength(lines[i]), widestRow = static_cast<int>(i);
+        QCOMPARE(list.widestLineChars(), widest);
+        QVERIFY(widestRow > 0);
+
+        FixedListWidget w;
+        w.resize(600, 200);
+        std::vector<int> shown(lines.size());
+        std::iota(shown.begin(), shown.end(), 0);
+        w.setLines(list, shown);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int needed = QFontMetrics(w.font()).horizontalAdvance(ToQ(lines[static_cast<std::size_t>(widestRow)]));
+        const QRect row = w.visualRect(w.model()->index(widestRow, 0));
+        QVERIFY2(row.width() >= needed, QByteArray::number(row.width()) + " < " + QByteArray::number(needed));
+        QVERIFY(w.horizontalScrollBar()->maximum() >= needed - w.viewport()->width());
+        // The rows keep the height the delegate gives them.
+        QCOMPARE(row.height(), w.visualRect(w.model()->index(0, 0)).height());
     }
 
     // Back from another window the screen rebuilds; back from its own dialog it does not.
