@@ -9,6 +9,7 @@
 
 #include "core/Language.h"
 #include "core/Project.h"
+#include "files/FieldLines.h"
 
 namespace qem {
 
@@ -43,6 +44,13 @@ struct FieldCommit {
 };
 FieldCommit CommitSettingsField(UserSettings& s, SettingsField field, const std::string& text);
 std::string SettingsFieldText(const UserSettings& s, SettingsField field);
+
+// The labels of the screen's font and folder fields, which also name those
+// texts when a save would lose characters of them.
+inline constexpr files::TextPlace kFontLabel[2] = {{"Normalschrift", "Caractères normaux"},
+                                                   {"Titelschrift", "Caractères titres"}};
+inline constexpr files::TextPlace kFolderLabel[2] = {{"Pfad QEM-Daten", "Chemin d'accès QEM"},
+                                                     {"Pfad Kilno-Daten", "Chemin d'accès Kilno"}};
 
 // "Fett" / "Standard" beside a font name.
 std::string FontWeightText(bool bold, Language lang);

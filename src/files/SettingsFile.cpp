@@ -1,6 +1,7 @@
 #include "files/SettingsFile.h"
 
 #include "files/FieldLines.h"
+#include "files/SettingsFields.h"
 #include "core/FileIO.h"
 
 namespace qem {
@@ -42,10 +43,7 @@ std::string ParseSettingsBytes(UserSettings& s, std::string_view bytes) {
 
 namespace {
 
-// Places of the texts, named as the settings screen labels them.
-constexpr files::TextPlace kFonts[2] = {{"Normalschrift", "Caractères normaux"}, {"Titelschrift", "Caractères titres"}};
-constexpr files::TextPlace kProjectFolder{"Pfad QEM-Daten", "Chemin d'accès QEM"};
-constexpr files::TextPlace kImportFolder{"Pfad Kilno-Daten", "Chemin d'accès Kilno"};
+// Places of the texts the screen has no label of its own for.
 constexpr files::TextPlace kReservedLine{"Reservezeile", "Ligne réservée"};
 constexpr files::TextPlace kAuthorLine{"Verfasserangaben, Zeile", "Auteur, ligne"};
 
@@ -54,11 +52,11 @@ std::string SettingsBytes(const UserSettings& s, std::vector<files::TextPlace>* 
     out.TrackLosses(losses);
     out.Int(0).Int(s.language).End();
     for (int f = 0; f < 2; ++f)
-        out.At(kFonts[f]).Text(s.fontName[f]).Bool(s.fontBold[f]).Single(s.fontSize[f]).End();
+        out.At(kFontLabel[f]).Text(s.fontName[f]).Bool(s.fontBold[f]).Single(s.fontSize[f]).End();
     out.Int(s.marginTop).Int(s.marginLeft).End();
     out.Single(s.pageHeight).End();
-    out.At(kProjectFolder).Text(s.pathProject).End();
-    out.At(kImportFolder).Text(s.pathImport).End();
+    out.At(kFolderLabel[0]).Text(s.pathProject).End();
+    out.At(kFolderLabel[1]).Text(s.pathImport).End();
     for (std::size_t i = 0; i < s.reserved.size(); ++i)
         out.At(files::PlaceOf(kReservedLine, 0, static_cast<int>(i) + 1)).Line(s.reserved[i]);
     for (std::size_t i = 0; i < s.authorText.size(); ++i)

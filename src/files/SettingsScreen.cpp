@@ -151,13 +151,11 @@ void SettingsScreen::relabel(int16_t language) {
     setWindowTitle(ToQ(std::string(versionLine) + std::string(Tr(l, "      Konfigurieren Programmbenutzung",
                                                                    "      Configurer l'utilisation du logiciel"))));
     lLanguage_->setText(ToQ(Tr(l, "Sprache", "Langue")));
-    lFont_[0]->setText(ToQ(Tr(l, "Normalschrift", "Caractères normaux")));
-    lFont_[1]->setText(ToQ(Tr(l, "Titelschrift", "Caractères titres")));
+    for (int i = 0; i < 2; ++i) lFont_[i]->setText(ToQ(Tr(l, kFontLabel[i].german, kFontLabel[i].french)));
     lMarginTop_->setText(ToQ(Tr(l, "Rand oben", "Marge en haut")));
     lMarginLeft_->setText(ToQ(Tr(l, "Rand links", "Marge à gauche")));
     lPageHeight_->setText(ToQ(Tr(l, "Seitenhöhe", "Hauteur de la page")));
-    lFolder_[0]->setText(ToQ(Tr(l, "Pfad QEM-Daten", "Chemin d'accès QEM")));
-    lFolder_[1]->setText(ToQ(Tr(l, "Pfad Kilno-Daten", "Chemin d'accès Kilno")));
+    for (int i = 0; i < 2; ++i) lFolder_[i]->setText(ToQ(Tr(l, kFolderLabel[i].german, kFolderLabel[i].french)));
     for (int line : kAuthorFields) lAuthor_[line]->setText(ToQ(AuthorLabel(line, l)));
     save_->setText(ToQ(Tr(l, "&Speichern", "Enregi&strer")));
     help_->setText(ToQ(Tr(l, " F1 = Hilfe", " F1 = Aide")));

@@ -41,6 +41,15 @@ void SoundBasics(Workspace& ws) {
     b.h = 300;
 }
 
+// Sound basics and room 1 calculated, its one group at the flow temperature of the basics.
+void SoundBasicsAndRoom1AtTheirTv(Workspace& ws) {
+    SoundBasics(ws);
+    Room& room = ws.project.room[1];
+    room.Qsup = 500;
+    room.Jmax = 1;
+    room.group[0].Tv = 40;
+}
+
 void FillZone(Project& p, int i, const char* name, int16_t r1, int16_t r2) {
     Zone& z = p.zone[i];
     z.Zon = name;
@@ -284,13 +293,7 @@ private slots:
     }
     void closingWhileTypingCommitsTheField() {
         QFETCH(bool, escape);
-        Opened o([](Workspace& ws) {
-            SoundBasics(ws);
-            Room& room = ws.project.room[1];
-            room.Qsup = 500;
-            room.Jmax = 1;
-            room.group[0].Tv = 40;
-        });
+        Opened o(SoundBasicsAndRoom1AtTheirTv);
         o.type(o.screen->field(BasicsField::Tvn), "45", 0);
         if (escape)
             QTest::keyClick(o.screen->field(BasicsField::Tvn), Qt::Key_Escape);
@@ -306,13 +309,7 @@ private slots:
     // Ctrl+Z in a field not typed into undoes the last field left, rooms included;
     // Ctrl+Y and Ctrl+Shift+Z redo it; typing not yet left is the field's own undo.
     void undoAndRedoOfAFieldLeft() {
-        Opened o([](Workspace& ws) {
-            SoundBasics(ws);
-            Room& room = ws.project.room[1];
-            room.Qsup = 500;
-            room.Jmax = 1;
-            room.group[0].Tv = 40;
-        });
+        Opened o(SoundBasicsAndRoom1AtTheirTv);
         ScreenFrame::connectHistory(*o.ws);
         o.type(BasicsField::Tvn, "45");  // the focus is on Tr now
         QLineEdit* tr = o.screen->field(BasicsField::Trn);
